@@ -12,6 +12,13 @@ void PanelData::SetBeltInfo(const ConveyerBeltInfo& info) {
     addData = ToJson(info);
 }
 
+const PanelData* Pannels::Find(PanelType type) const {
+    for (const PanelData& panel : listinfo) {
+        if (panel.paneltype == type) return &panel;
+    }
+    return nullptr;
+}
+
 void Stage::CreateGravity() {
     DropDirs.resize(kCellCount);
     for (std::vector<DROP_DIR>& sides : DropDirs) {
@@ -78,14 +85,14 @@ JsonFields<Stage> Stage::Fields() {
         CRUMBTRAIL_NULLABLE_FIELD(MysterySpawnLine),
         CRUMBTRAIL_NULLABLE_FIELD(ChameleonSpawnLine),
         CRUMBTRAIL_NULLABLE_FIELD(KeySpawnLine),
-        CRUMBTRAIL_NULLABLE_FIELD(defaultSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(foodSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(SpiralSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(DonutSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(TimeBombSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(MysterySpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(ChameleonSpawnLineY),
-        CRUMBTRAIL_NULLABLE_FIELD(KeySpawnLineY),
+        CRUMBTRAIL_FIELD(defaultSpawnLineY),
+        CRUMBTRAIL_FIELD(foodSpawnLineY),
+        CRUMBTRAIL_FIELD(SpiralSpawnLineY),
+        CRUMBTRAIL_FIELD(DonutSpawnLineY),
+        CRUMBTRAIL_FIELD(TimeBombSpawnLineY),
+        CRUMBTRAIL_FIELD(MysterySpawnLineY),
+        CRUMBTRAIL_FIELD(ChameleonSpawnLineY),
+        CRUMBTRAIL_FIELD(KeySpawnLineY),
         CRUMBTRAIL_FIELD(appearColor),
         CRUMBTRAIL_FIELD(scoreStar1),
         CRUMBTRAIL_FIELD(scoreStar2),

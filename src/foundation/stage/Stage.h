@@ -47,6 +47,9 @@ struct PanelData {
 struct Pannels {
     std::vector<PanelData> listinfo;
 
+    /// The lowest panel of that kind, or null.
+    const PanelData* Find(PanelType type) const;
+
     bool operator==(const Pannels&) const = default;
     static JsonFields<Pannels> Fields();
 };
@@ -78,6 +81,7 @@ struct Stage {
     using Lines = std::array<bool, kBoardSize>;
     using JewelItems = std::array<ItemType, kJewelTreeItemCount>;
     using JewelColors = std::array<ColorType, kJewelTreeItemCount>;
+    static constexpr Lines kEveryLine = FilledWith<Lines>(true);
 
     /// Per cell, the sides that it may be fed from; the first is in use at the start.
     std::vector<std::vector<DROP_DIR>> DropDirs;
@@ -99,15 +103,16 @@ struct Stage {
     Lines ChameleonSpawnLine{};
     Lines KeySpawnLine{};
 
-    // The same by row. Play reads only the first; the editor keeps the others.
-    Lines defaultSpawnLineY = FilledWith<Lines>(true);
-    Lines foodSpawnLineY = FilledWith<Lines>(true);
-    Lines SpiralSpawnLineY = FilledWith<Lines>(true);
-    Lines DonutSpawnLineY = FilledWith<Lines>(true);
-    Lines TimeBombSpawnLineY = FilledWith<Lines>(true);
-    Lines MysterySpawnLineY = FilledWith<Lines>(true);
-    Lines ChameleonSpawnLineY = FilledWith<Lines>(true);
-    Lines KeySpawnLineY = FilledWith<Lines>(true);
+    // The same by row; a stage without gravity is saved without them. Play reads only the first, through
+    // `IsSpawnRow`; the editor keeps the others.
+    std::optional<Lines> defaultSpawnLineY = kEveryLine;
+    std::optional<Lines> foodSpawnLineY = kEveryLine;
+    std::optional<Lines> SpiralSpawnLineY = kEveryLine;
+    std::optional<Lines> DonutSpawnLineY = kEveryLine;
+    std::optional<Lines> TimeBombSpawnLineY = kEveryLine;
+    std::optional<Lines> MysterySpawnLineY = kEveryLine;
+    std::optional<Lines> ChameleonSpawnLineY = kEveryLine;
+    std::optional<Lines> KeySpawnLineY = kEveryLine;
 
     /// Entry i: the colour i + 1 is in play.
     std::array<bool, kColorCount> appearColor{};
@@ -170,6 +175,8 @@ struct Stage {
 
     /// Makes `U` the first side of every cell.
     void CreateGravity();
+    /// Whether the row flags let pieces enter in row `y`.
+    bool IsSpawnRow(int y) const { return !isUseGravity || !defaultSpawnLineY || (*defaultSpawnLineY)[y]; }
 
     bool operator==(const Stage&) const = default;
     static JsonFields<Stage> Fields();
