@@ -36,7 +36,8 @@ public:
     }
 
     bool HasHandlers() const {
-        return std::any_of(m_Entries.begin(), m_Entries.end(), [](const auto& entry) { return !entry->left; });
+        return std::any_of(m_Entries.begin(), m_Entries.end(),
+                           [](const auto& entry) { return !entry->left; });
     }
 
     void Raise(Args... args) {

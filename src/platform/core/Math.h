@@ -30,7 +30,9 @@ struct Color {
         return {red / 255.f, green / 255.f, blue / 255.f, alpha / 255.f};
     }
     /// From 0xRRGGBB.
-    static constexpr Color Hex(std::uint32_t rgb) { return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
+    static constexpr Color Hex(std::uint32_t rgb) {
+        return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+    }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
@@ -57,7 +59,9 @@ struct Rect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };

@@ -5,8 +5,8 @@
 namespace crumbtrail {
 
 bool Collider::Covers(Vec2 local) const {
-    return m_Area.Contains(local) &&
-           std::none_of(m_Holes.begin(), m_Holes.end(), [local](const Rect& hole) { return hole.Contains(local); });
+    return m_Area.Contains(local) && std::none_of(m_Holes.begin(), m_Holes.end(),
+                                                  [local](const Rect& hole) { return hole.Contains(local); });
 }
 
 void Collider::OnDestroy() {

@@ -56,7 +56,8 @@ void Input::BeginFrame() {
 
 void Input::Handle(const InputEvent& event) {
     using enum InputEvent::Type;
-    if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp || event.type == Wheel) {
+    if (event.type == PointerDown || event.type == PointerMove || event.type == PointerUp ||
+        event.type == Wheel) {
         MoveTo(event.position);
     }
     if (event.type == PointerDown && !m_Button) Press(event.button);
@@ -166,7 +167,9 @@ Collider* Input::FrontmostAt(Vec2 position) const {
 }
 
 PointerEvent Input::Now() const {
-    return {.position = m_Position, .button = m_Button.value_or(PointerButton::Left), .down = m_Button.has_value()};
+    return {.position = m_Position,
+            .button = m_Button.value_or(PointerButton::Left),
+            .down = m_Button.has_value()};
 }
 
 }  // namespace crumbtrail

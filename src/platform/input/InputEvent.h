@@ -10,7 +10,21 @@ namespace crumbtrail {
 enum class PointerButton { Left, Right, Middle };
 
 /// Letters and digits are their lower-case ASCII codes, as in `Key{'a'}`.
-enum class Key { None = 0, Back = 256, Enter, Backspace, Delete, Tab, Shift, Control, Alt, Left, Right, Up, Down };
+enum class Key {
+    None = 0,
+    Back = 256,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Shift,
+    Control,
+    Alt,
+    Left,
+    Right,
+    Up,
+    Down
+};
 
 /// Something that the player or the window system did.
 struct InputEvent {

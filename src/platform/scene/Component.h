@@ -38,7 +38,8 @@ public:
     void CancelCalls(std::string_view name);
     bool IsCallPending(std::string_view name) const;
 
-    /// Once, when the object is first active. Objects activated together are all created before any is enabled.
+    /// Once, when the object is first active. Objects activated together are all created before any is
+    /// enabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -93,7 +93,8 @@ void Scene::Retire(SceneObject& top) {
     m_Scheduler.CancelCallsWithin(top);
     m_Tweens.ForgetWithin(top);
     for (auto* list : {&m_FirstFrameQueue, &m_FrameHooks, &m_FixedStepHooks, &m_AnimateHooks}) {
-        std::erase_if(*list, [&top](const Component* component) { return component->Object().IsWithin(top); });
+        std::erase_if(*list,
+                      [&top](const Component* component) { return component->Object().IsWithin(top); });
     }
     std::erase_if(m_Doomed, [&top](const SceneObject* object) { return object->IsWithin(top); });
 }

@@ -35,9 +35,7 @@ template <typename T>
 class SceneStatic final : SceneStaticBase {
 public:
     SceneStatic() = default;
-    explicit SceneStatic(T first)
-        requires std::is_scalar_v<T>
-        : m_Value(first), m_First(first) {}
+    explicit SceneStatic(T first) requires std::is_scalar_v<T> : m_Value(first), m_First(first) {}
 
     SceneStatic& operator=(T value) {
         m_Value = std::move(value);

@@ -37,7 +37,8 @@ void SceneWalk::Walk(const SceneObject& object, Placement placement, Visit& visi
     placement.alpha *= glm::clamp(object.m_Alpha, 0.f, 1.f);
     if (const UiPanel* panel = object.m_Panel) {
         placement.order.panel = panel->m_Depth;
-        if (panel->m_Clip) placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(*panel->m_Clip));
+        if (panel->m_Clip)
+            placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(*panel->m_Clip));
     }
 
     if (placement.camera) visit(object, placement);

@@ -13,8 +13,8 @@ class Graphic;
 class Scene;
 class SceneObject;
 
-/// What lies over what, for drawing and for the pointer alike. The fields count in this order, and the greater
-/// is in front.
+/// What lies over what, for drawing and for the pointer alike. The fields count in this order, and the
+/// greater is in front.
 struct DrawOrder {
     int camera = 0;
     int panel = 0;

@@ -12,7 +12,8 @@ float ValueAt(const Keyframes& keys, float time) {
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const Keyframe& from = *(next - 1);
-    return glm::mix(from.value, next->value, Eased(next->ease, (time - from.time) / (next->time - from.time)));
+    return glm::mix(from.value, next->value,
+                    Eased(next->ease, (time - from.time) / (next->time - from.time)));
 }
 
 }  // namespace

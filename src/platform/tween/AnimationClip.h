@@ -16,7 +16,8 @@ struct Keyframe {
 };
 using Keyframes = std::vector<Keyframe>;
 
-/// An animation as data: keyed values of certain objects, and events at certain times. An `Animator` plays it.
+/// An animation as data: keyed values of certain objects, and events at certain times. An `Animator` plays
+/// it.
 ///
 ///     AnimationClip(0.3f).Scale(card, {{0, 0.5f}, {0.3f, 1, Ease::OutBack}}).At(0.3f, opened)
 class AnimationClip {

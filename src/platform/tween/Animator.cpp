@@ -2,7 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
-#include "platform/system/MissingAsset.h"
+#include "platform/system/MissingAssets.h"
 
 namespace crumbtrail {
 
@@ -11,7 +11,8 @@ Animator& Animator::AddState(std::string name, AnimationClip clip) {
     return *this;
 }
 
-Animator& Animator::AddTransition(std::string_view from, std::string_view to, std::string parameter, bool value) {
+Animator& Animator::AddTransition(std::string_view from, std::string_view to, std::string parameter,
+                                  bool value) {
     m_Transitions.push_back({std::string(from), std::string(to), std::move(parameter), value});
     return *this;
 }
@@ -75,7 +76,8 @@ void Animator::Enter(std::size_t state) {
 
 void Animator::FollowTransition() {
     for (const Transition& transition : m_Transitions) {
-        const bool due = transition.parameter.empty() ? m_Ended : GetBool(transition.parameter) == transition.value;
+        const bool due =
+            transition.parameter.empty() ? m_Ended : GetBool(transition.parameter) == transition.value;
         if (due && (transition.from == kAnyState ? transition.to != State() : transition.from == State())) {
             return Play(transition.to);
         }

@@ -20,7 +20,8 @@ public:
 
     Animator& AddState(std::string name, AnimationClip clip = AnimationClip());
     /// Changes state as soon as `parameter` has `value`. Of several that apply, the first added counts.
-    Animator& AddTransition(std::string_view from, std::string_view to, std::string parameter, bool value = true);
+    Animator& AddTransition(std::string_view from, std::string_view to, std::string parameter,
+                            bool value = true);
     /// Changes state when the clip of `from` has played to its end.
     Animator& AddTransitionAtEnd(std::string_view from, std::string_view to);
 

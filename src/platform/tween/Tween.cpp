@@ -178,19 +178,23 @@ Tween TweenMoveY(SceneObject& target, float to, float seconds) {
 }
 
 Tween TweenLocalMove(SceneObject& target, Vec3 to, float seconds) {
-    return Tween(PlayProperty<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, to, seconds));
+    return Tween(
+        PlayProperty<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, to, seconds));
 }
 
 Tween TweenLocalMoveX(SceneObject& target, float to, float seconds) {
-    return PlayAxis<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, 0, to, seconds);
+    return PlayAxis<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, 0, to,
+                                                                                       seconds);
 }
 
 Tween TweenLocalMoveY(SceneObject& target, float to, float seconds) {
-    return PlayAxis<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, 1, to, seconds);
+    return PlayAxis<Vec3, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(target, 1, to,
+                                                                                       seconds);
 }
 
 Tween TweenScale(SceneObject& target, Vec2 to, float seconds) {
-    return Tween(PlayProperty<Vec2, &SceneObject::LocalScale, &SceneObject::SetLocalScale>(target, to, seconds));
+    return Tween(
+        PlayProperty<Vec2, &SceneObject::LocalScale, &SceneObject::SetLocalScale>(target, to, seconds));
 }
 
 Tween TweenScale(SceneObject& target, float to, float seconds) {
@@ -206,14 +210,15 @@ Tween TweenScaleY(SceneObject& target, float to, float seconds) {
 }
 
 Tween TweenRotation(SceneObject& target, float degrees, float seconds) {
-    auto timeline =
-        PlayProperty<float, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(target, degrees, seconds);
+    auto timeline = PlayProperty<float, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(
+        target, degrees, seconds);
     timeline->m_IsAngle = true;
     return Tween(timeline);
 }
 
 Tween TweenYaw(SceneObject& target, float degrees, float seconds) {
-    return Tween(PlayProperty<float, &SceneObject::LocalYaw, &SceneObject::SetLocalYaw>(target, degrees, seconds));
+    return Tween(
+        PlayProperty<float, &SceneObject::LocalYaw, &SceneObject::SetLocalYaw>(target, degrees, seconds));
 }
 
 Tween TweenAlpha(SceneObject& target, float to, float seconds) {
@@ -251,7 +256,8 @@ void KillTweenGroup(const void* group) {
 }
 
 bool IsTweening(const SceneObject& target) {
-    return Scene::Current().Tweens().IsPlaying([&target](const Timeline& tween) { return tween.m_Target == &target; });
+    return Scene::Current().Tweens().IsPlaying(
+        [&target](const Timeline& tween) { return tween.m_Target == &target; });
 }
 
 }  // namespace crumbtrail

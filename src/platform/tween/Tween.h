@@ -20,8 +20,8 @@ inline constexpr int kLoopForever = -1;
 ///
 ///     TweenScale(piece, 0, 0.2f).SetEase(Ease::InBack).OnComplete(done);
 ///
-/// A tween reads its start value when it starts, eases out-quad, goes on while its target is inactive and ends
-/// with a destroyed target. A killed tween stays where it is and does not complete.
+/// A tween reads its start value when it starts, eases out-quad, goes on while its target is inactive and
+/// ends with a destroyed target. A killed tween stays where it is and does not complete.
 class Tween {
 public:
     Tween() = default;

@@ -27,8 +27,9 @@ void TweenPlayer::Kill(const Filter& filter) {
 }
 
 bool TweenPlayer::IsPlaying(const Filter& filter) const {
-    return std::any_of(m_Playing.begin(), m_Playing.end(),
-                       [&filter](const auto& timeline) { return PlaysByItself(*timeline) && filter(*timeline); });
+    return std::any_of(m_Playing.begin(), m_Playing.end(), [&filter](const auto& timeline) {
+        return PlaysByItself(*timeline) && filter(*timeline);
+    });
 }
 
 void TweenPlayer::ForgetWithin(const SceneObject& top) {

@@ -26,7 +26,8 @@ void Tweener::OnAnimate() {
         return m_Finished.Raise();
     }
     const double runs = played / m_Duration;
-    const double share = m_Style == Style::PingPong ? 1 - std::abs(1 - std::fmod(runs, 2)) : std::fmod(runs, 1);
+    const double share =
+        m_Style == Style::PingPong ? 1 - std::abs(1 - std::fmod(runs, 2)) : std::fmod(runs, 1);
     Apply(Eased(m_Ease, static_cast<float>(share)));
 }
 
