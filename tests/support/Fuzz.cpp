@@ -125,9 +125,11 @@ long EnvironmentNumber(const char* name, long fallback) {
 std::vector<std::string> Fuzz(const FuzzTarget& target) {
     const std::chrono::seconds duration(EnvironmentNumber("CRUMBTRAIL_FUZZ_SECONDS", 0));
     const bool isLong = duration.count() > 0;
-    const auto seed = static_cast<unsigned>(EnvironmentNumber("CRUMBTRAIL_FUZZ_SEED", isLong ? std::random_device{}() : 1));
+    const auto seed =
+        static_cast<unsigned>(EnvironmentNumber("CRUMBTRAIL_FUZZ_SEED", isLong ? std::random_device{}() : 1));
     const auto latest = std::filesystem::temp_directory_path() / fmt::format("crumbtrail-fuzz-{}", seed);
-    if (isLong) fmt::print(stderr, "Fuzzing with seed {}; the latest input is in {}\n", seed, latest.string());
+    if (isLong)
+        fmt::print(stderr, "Fuzzing with seed {}; the latest input is in {}\n", seed, latest.string());
 
     Mutator mutator(seed, target.words);
     std::vector<std::string> corpus = target.seeds;

@@ -12,8 +12,8 @@ struct FuzzTarget {
     std::vector<std::string> seeds;
     /// Strings that mean something to the reader, such as member names.
     std::vector<std::string> words;
-    /// Reads one input, checks the result with the usual test macros and names the outcome ("accepted", or the
-    /// error message). An input with a new outcome, digits and quotations aside, is changed further.
+    /// Reads one input, checks the result with the usual test macros and names the outcome ("accepted", or
+    /// the error message). An input with a new outcome, digits and quotations aside, is changed further.
     std::function<std::string(const std::string& input)> run;
 };
 

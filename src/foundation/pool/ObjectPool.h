@@ -10,23 +10,25 @@
 
 namespace crumbtrail {
 
-/// The name under which a component on a pooled object schedules its return (`CallLater`). The pool cancels such
-/// calls when it hands the object out again, so one that is left over from an earlier use does no harm.
+/// The name under which a component on a pooled object schedules its return (`CallLater`). The pool cancels
+/// such calls when it hands the object out again, so one that is left over from an earlier use does no harm.
 inline constexpr std::string_view kRestoreCall = "Restore";
 
 /// A second base for a component whose object `Restore_All` must leave alone: the board's cells.
 class SurvivesRestoreAll {};
 
-/// Copies of template objects, reused so that play makes and destroys nothing. A copy is free exactly when its
-/// own active flag is off. It keeps its place in the world, its scale and its state from one use to the next.
-/// Templates are told apart by address and must outlive the pool.
+/// Copies of template objects, reused so that play makes and destroys nothing. A copy is free exactly when
+/// its own active flag is off. It keeps its place in the world, its scale and its state from one use to the
+/// next. Templates are told apart by address and must outlive the pool.
 class ObjectPool : public Component {
 public:
     static inline SceneStatic<ObjectPool*> Instance;
 
     /// Makes a template's pool with that many free copies. False if it is null or has a pool already.
     bool CreatePool(const Prefab* objToPool, int initialPoolSize);
-    bool CreatePool(const Prefab& objToPool, int initialPoolSize) { return CreatePool(&objToPool, initialPoolSize); }
+    bool CreatePool(const Prefab& objToPool, int initialPoolSize) {
+        return CreatePool(&objToPool, initialPoolSize);
+    }
 
     /// The template's first free copy or a new one, active under `parent`.
     SceneObject& GetObject(const Prefab& objToPool, SceneObject& parent);

@@ -5,8 +5,8 @@
 
 namespace crumbtrail {
 
-/// The base of a component that a scene has one of. `T` is the deriving class, and its `kObjectName` names the
-/// object that is made for it when the scene has none.
+/// The base of a component that a scene has one of. `T` is the deriving class, and its `kObjectName` names
+/// the object that is made for it when the scene has none.
 template <typename T>
 class Singleton : public Component {
 public:

@@ -26,8 +26,8 @@ private:
     std::optional<std::string_view> m_Rest;
 };
 
-/// Hands `readLine` each line of a text resource up to the first empty one. If it refuses a line, reading stops
-/// and the line's number, from 0, is returned; a missing resource fails at line 0.
+/// Hands `readLine` each line of a text resource up to the first empty one. If it refuses a line, reading
+/// stops and the line's number, from 0, is returned; a missing resource fails at line 0.
 std::optional<int> ReadTable(std::string_view resource, const std::function<bool(TableLine)>& readLine);
 
 }  // namespace crumbtrail

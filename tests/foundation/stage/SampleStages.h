@@ -41,7 +41,8 @@ inline Stage BusyStage() {
     for (const int cell : {27, 28, 29, 36, 37, 38}) AddPanel(stage, cell, Stele, 4, 27);
     for (const int step : {0, 1, 2}) {
         AddPanel(stage, 45 + step, ConveyerBelt)
-            .SetBeltInfo({static_cast<ConveyerBeltType>(step), ConveyerBeltDir::Left, ConveyerBeltDir::Right, 45});
+            .SetBeltInfo(
+                {static_cast<ConveyerBeltType>(step), ConveyerBeltDir::Left, ConveyerBeltDir::Right, 45});
     }
     AddPanel(stage, 80, Warp_In, -1, 1);
     AddPanel(stage, 5, Warp_Out, -1, 1);

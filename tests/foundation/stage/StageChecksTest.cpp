@@ -1,9 +1,8 @@
-#include "foundation/stage/checks/StageChecks.h"
-
 #include <gmock/gmock.h>
 
 #include "foundation/json/Json.h"
 #include "foundation/stage/SampleStages.h"
+#include "foundation/stage/checks/StageChecks.h"
 #include "support/Fuzz.h"
 
 namespace crumbtrail {
@@ -58,11 +57,13 @@ TEST(StageChecks, MalformedTextNamesTheField) {
         {R"({"colors":null})", "colors: expected an array, found null"},
         {R"({"defaultSpawnLineY":[true,true]})", "defaultSpawnLineY: has 2 entries, needs 9"},
         {R"({"DropDirs":[["U"],["U","Up"]]})", R"(DropDirs[1][1]: unknown member name "Up")"},
-        {R"({"missionInfo":[{"kind":"two\nlines"}]})", R"(missionInfo[0].kind: unknown member name "two?lines")"},
+        {R"({"missionInfo":[{"kind":"two\nlines"}]})",
+         R"(missionInfo[0].kind: unknown member name "two?lines")"},
         {R"({"missionType":3})", "missionType: expected a string, found number"},
         {R"({"isUseGravity":1})", "isUseGravity: expected true or false, found number"},
         {R"({"limit_Move":2.5})", "limit_Move: expected a whole number, found number"},
-        {R"({"limit_Move":2147483648})", "limit_Move: 2147483648 is out of range (-2147483648 to 2147483647)"},
+        {R"({"limit_Move":2147483648})",
+         "limit_Move: 2147483648 is out of range (-2147483648 to 2147483647)"},
         {R"({"limit_Move":18446744073709551615})",
          "limit_Move: 18446744073709551615 is out of range (-2147483648 to 2147483647)"},
     };
@@ -80,7 +81,8 @@ TEST(StageChecks, RefusesValuesThatCannotBePlayed) {
         {[](Stage& s) { s.JewelTreeItem[3] = ItemType::None; }, "JewelTreeItem[3]: None is no piece"},
         {[](Stage& s) { s.missionInfo[1].kind = MissionKind::Donut; },
          "missionInfo[1].kind: a food goal needs a food, not Donut"},
-        {[](Stage& s) { AddPanel(s, 3, Ring, 0); }, "panels[3].listinfo[1].defence: 0 is out of range (1 to 7)"},
+        {[](Stage& s) { AddPanel(s, 3, Ring, 0); },
+         "panels[3].listinfo[1].defence: 0 is out of range (1 to 7)"},
     });
 }
 
@@ -90,19 +92,26 @@ TEST(StageChecks, RefusesBrokenBodiesAndBelts) {
          "panels[0].listinfo[1]: the cake is missing its Cake_D at (1,1)"},
         {[](Stage& s) { s.panels[7].listinfo.pop_back(); },
          "panels[8].listinfo[1]: the jewel tree is missing its JewelTree_A at (7,0)"},
-        {[](Stage& s) { AddPanel(s, 26, Cake_A, 3); }, "panels[26].listinfo[1]: the cake is partly off the board"},
+        {[](Stage& s) { AddPanel(s, 26, Cake_A, 3); },
+         "panels[26].listinfo[1]: the cake is partly off the board"},
         {[](Stage& s) { AddPanel(s, 18, JewelTree_D, 1); },
          "panels[18].listinfo[1]: the jewel tree is partly off the board"},
         {[](Stage& s) { s.panels[38].listinfo.pop_back(); },
          "panels[27].listinfo[1]: the stele is missing its cell at (2,4)"},
-        {[](Stage& s) { AddPanel(s, 30, Stele, 4, 27); }, "panels[30].listinfo[1]: lies outside the stele at (0,3)"},
-        {[](Stage& s) { AddPanel(s, 72, Stele, 2, 72); }, "panels[72].listinfo[1]: the stele is partly off the board"},
-        {[](Stage& s) { AddPanel(s, 72, Stele, 6, 72); }, "panels[72].listinfo[1].defence: 6 is out of range (1 to 5)"},
-        {[](Stage& s) { AddPanel(s, 72, Stele, 1, 81); }, "panels[72].listinfo[1].value: 81 is out of range (0 to 80)"},
-        {[](Stage& s) { AddPanel(s, 28, Stele, 1, 28); }, "panels[28].listinfo[2]: a second Stele in one cell"},
+        {[](Stage& s) { AddPanel(s, 30, Stele, 4, 27); },
+         "panels[30].listinfo[1]: lies outside the stele at (0,3)"},
+        {[](Stage& s) { AddPanel(s, 72, Stele, 2, 72); },
+         "panels[72].listinfo[1]: the stele is partly off the board"},
+        {[](Stage& s) { AddPanel(s, 72, Stele, 6, 72); },
+         "panels[72].listinfo[1].defence: 6 is out of range (1 to 5)"},
+        {[](Stage& s) { AddPanel(s, 72, Stele, 1, 81); },
+         "panels[72].listinfo[1].value: 81 is out of range (0 to 80)"},
+        {[](Stage& s) { AddPanel(s, 28, Stele, 1, 28); },
+         "panels[28].listinfo[2]: a second Stele in one cell"},
         {[](Stage& s) { s.panels[47].listinfo.pop_back(); },
          "panels[45].listinfo[1]: the belt start has no end with WaropIndex 45"},
-        {[](Stage& s) { s.panels[46].listinfo.pop_back(); }, "panels[45].listinfo[1]: the belt breaks off at (0,5)"},
+        {[](Stage& s) { s.panels[46].listinfo.pop_back(); },
+         "panels[45].listinfo[1]: the belt breaks off at (0,5)"},
         {[](Stage& s) { SetBelt(s, 55, ConveyerBeltType::End, ConveyerBeltDir::Top); },
          "panels[46].listinfo[1]: the belt forks at (1,5)"},
         {[](Stage& s) { s.panels[46].listinfo[1].addData = R"({"Dir_In":"Up"})"; },
@@ -114,7 +123,10 @@ TEST(StageChecks, RefusesGravityThatLeadsNowhere) {
     ExpectVerdicts({
         {[](Stage& s) { s.DropDirs.pop_back(); }, "DropDirs: has 80 entries, needs 81"},
         {[](Stage& s) { s.DropDirs[12] = {List}; }, "DropDirs[12]: the cell has no drop side"},
-        {[](Stage& s) { s.DropDirs[12] = {List, D}; }, "DropDirs[12]: the cells from (3,1) on feed one another in a circle"},
+        {[](Stage& s) {
+             s.DropDirs[12] = {List, D};
+         },
+         "DropDirs[12]: the cells from (3,1) on feed one another in a circle"},
         // Across the hole at 40.
         {[](Stage& s) { s.DropDirs[31] = s.DropDirs[40] = {D}; },
          "DropDirs[40]: the cells from (4,4) on feed one another in a circle"},
@@ -142,8 +154,12 @@ TEST(StageChecks, AcceptsOddStagesThatPlay) {
         {[](Stage& s) { SetBelt(s, 45, ConveyerBeltType::Mid, ConveyerBeltDir::Left); }, kAccepted},
         // A circle is harmless with a wall or a choice of sides in it, among holes, or when gravity is off.
         {[](Stage& s) { s.DropDirs[12] = {D}, AddPanel(s, 12, Fixed_Block); }, kAccepted},
-        {[](Stage& s) { s.DropDirs[12] = {D, L}; }, kAccepted},
-        {[](Stage& s) { s.DropDirs[75] = {R}, s.DropDirs[76] = {L}, MakeHole(s, 75), MakeHole(s, 76); }, kAccepted},
+        {[](Stage& s) {
+             s.DropDirs[12] = {D, L};
+         },
+         kAccepted},
+        {[](Stage& s) { s.DropDirs[75] = {R}, s.DropDirs[76] = {L}, MakeHole(s, 75), MakeHole(s, 76); },
+         kAccepted},
         {[](Stage& s) { s.DropDirs[12] = {D}, s.isUseGravity = false; }, kAccepted},
     });
 }
@@ -159,18 +175,19 @@ std::vector<std::string> MemberNames() {
 }
 
 TEST(StageFuzz, AnyTextIsRefusedInOneLineOrReadsBackTheSame) {
-    const std::vector<std::string> outcomes = Fuzz({
-        .seeds = {ToJson(BusyStage()), ToJson(PlainStage())},
-        .words = MemberNames<PanelType, ItemType, MissionType, DROP_DIR, ConveyerBeltType, ConveyerBeltDir>(),
-        .run = [](const std::string& input) {
-            std::string verdict = Verdict(input);
-            EXPECT_EQ(verdict.find('\n'), std::string::npos);
-            if (verdict == kAccepted) {
-                const auto stage = FromJson<Stage>(input);
-                EXPECT_TRUE(FromJson<Stage>(ToJson(stage)) == stage);
-            }
-            return verdict;
-        }});
+    const std::vector<std::string> outcomes = Fuzz(
+        {.seeds = {ToJson(BusyStage()), ToJson(PlainStage())},
+         .words =
+             MemberNames<PanelType, ItemType, MissionType, DROP_DIR, ConveyerBeltType, ConveyerBeltDir>(),
+         .run = [](const std::string& input) {
+             std::string verdict = Verdict(input);
+             EXPECT_EQ(verdict.find('\n'), std::string::npos);
+             if (verdict == kAccepted) {
+                 const auto stage = FromJson<Stage>(input);
+                 EXPECT_TRUE(FromJson<Stage>(ToJson(stage)) == stage);
+             }
+             return verdict;
+         }});
     EXPECT_THAT(outcomes, testing::Contains(kAccepted));
 }
 
