@@ -12,6 +12,8 @@ SceneTest::SceneTest()
           if (level == LogLevel::Error) m_Errors.emplace_back(line);
       }) {
     m_Devices.clock = m_Clock;
+    m_Devices.audio = m_Audio;
+    m_Devices.desktop = m_Desktop;
     m_Runtime.emplace(m_Devices);
 }
 

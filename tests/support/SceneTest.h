@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/system/Log.h"
+#include "support/RecordingDevices.h"
 
 namespace crumbtrail {
 
@@ -54,6 +55,8 @@ protected:
     std::vector<std::string> m_Errors;  ///< The lines of `m_Log` that are errors.
     LogCapture m_LogCapture;
     std::shared_ptr<ManualClock> m_Clock = std::make_shared<ManualClock>();
+    std::shared_ptr<RecordingAudio> m_Audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<RecordingDesktop> m_Desktop = std::make_shared<RecordingDesktop>();
     Devices m_Devices;
     std::optional<Runtime> m_Runtime;
 };

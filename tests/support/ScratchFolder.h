@@ -2,20 +2,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "platform/system/Files.h"
 
 namespace crumbtrail {
 
-/// An empty folder of its own that is removed with this object.
+/// An empty folder of its own, removed with all that is in it at the end of the test.
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "crumbtrail-test-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-        m_Path = name;
+        std::string pattern = std::filesystem::temp_directory_path() / "crumbtrail-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        m_Path = pattern;
     }
     ~ScratchFolder() {
         std::error_code ignored;
@@ -26,10 +26,11 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
 
-    /// Makes or replaces a file below the folder.
-    void Write(const std::filesystem::path& file, std::string_view content) const {
-        if (const std::error_code error = WriteWholeFile(m_Path / file, content))
+    /// Puts a file into the folder and returns its path.
+    std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const {
+        if (const std::error_code error = WriteWholeFile(m_Path / name, content))
             throw std::system_error(error);
+        return m_Path / name;
     }
 
 private:
