@@ -1,0 +1,147 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "foundation/save/SecurityPlayerPrefs.h"
+#include "foundation/sound/ClipList.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "support/SceneTest.h"
+
+namespace crumbtrail {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::Pair;
+
+/// Notes what it is told to play.
+class Listener : public SilentAudioDevice {
+public:
+    using Heard = std::pair<std::string, float>;
+
+    Voice Play(const AudioClip& clip, bool loop, float volume) override {
+        m_Started.push_back(clip.name);
+        const auto voice = static_cast<Voice>(m_Started.size());
+        if (loop) m_Loops[voice] = {clip.name, volume};
+        return voice;
+    }
+    void SetVolume(Voice voice, float volume) override {
+        if (m_Loops.contains(voice)) m_Loops[voice].second = volume;
+    }
+    void Stop(Voice voice) override { m_Loops.erase(voice); }
+
+    std::vector<std::string> m_Started;
+    std::map<Voice, Heard> m_Loops;
+};
+
+class SoundManagerTest : public SceneTest {
+protected:
+    SoundManagerTest() {
+        m_Devices.audio = m_Listener;
+        StartGame();
+    }
+
+    void StartGame() {
+        Restart();
+        m_Sound = &Root().AddChild("Sound").Add<SoundManager>(GameClipList());
+    }
+
+    std::vector<Listener::Heard> Music() const {
+        std::vector<Listener::Heard> music;
+        for (const auto& [voice, heard] : m_Listener->m_Loops) music.push_back(heard);
+        return music;
+    }
+
+    std::shared_ptr<Listener> m_Listener = std::make_shared<Listener>();
+    SoundManager* m_Sound = nullptr;
+};
+
+TEST_F(SoundManagerTest, AnEffectStartsAtMostOnceAFrame) {
+    PlayEffect("bomb");
+    PlayEffect("bomb");
+    PlayEffect("coin");
+    Step();
+    PlayEffect("bomb");
+    EXPECT_THAT(m_Listener->m_Started, ElementsAre("bomb", "coin", "bomb"));
+}
+
+TEST_F(SoundManagerTest, TheStoredSwitchesSilenceIt) {
+    SecurityPlayerPrefs::SetBool("isBGM", false);
+    SecurityPlayerPrefs::SetBool("isEffect", false);
+    StartGame();
+    PlayEffect("bomb");
+    m_Sound->PlayBGM("intro_bgm");
+    Wait(1);
+    EXPECT_THAT(m_Listener->m_Started, IsEmpty());
+}
+
+TEST_F(SoundManagerTest, WithEverySourceBusyAnEffectIsDroppedButMusicPlays) {
+    for (int i = 0; i <= m_Sound->MaxSound; ++i) {
+        PlayEffect("clear");
+        Step();
+    }
+    EXPECT_EQ(std::ssize(m_Listener->m_Started), m_Sound->MaxSound);
+    m_Sound->PlayBGM("intro_bgm", true, false);
+    EXPECT_THAT(Music(), ElementsAre(Pair("intro_bgm", 1)));
+    EXPECT_EQ(LogCount("MaxSound"), 2);
+
+    Wait(10);
+    PlayEffect("coin");
+    EXPECT_EQ(m_Listener->m_Started.back(), "coin");
+}
+
+TEST_F(SoundManagerTest, MusicFadesOutAndInAndIsNotRestarted) {
+    m_Sound->PlayBGM("intro_bgm");
+    Wait(0.55f);
+    EXPECT_THAT(Music(), ElementsAre(Pair("intro_bgm", 1)));
+    m_Sound->PlayBGM("intro_bgm");
+    EXPECT_FALSE(m_Sound->isFading);
+
+    m_Sound->PlayBGM("play_bgm1");
+    Wait(0.25f);
+    EXPECT_THAT(Music(), ElementsAre(Pair("intro_bgm", AllOf(Gt(0), Lt(1)))));
+    Wait(0.5f);
+    EXPECT_THAT(Music(), ElementsAre(Pair("play_bgm1", AllOf(Gt(0), Lt(1)))));
+    EXPECT_TRUE(m_Sound->isFading);
+    Wait(0.3f);
+    EXPECT_THAT(Music(), ElementsAre(Pair("play_bgm1", 1)));
+    EXPECT_FALSE(m_Sound->isFading);
+
+    m_Sound->PlayBGM("no such tune");
+    Wait(0.55f);
+    EXPECT_THAT(Music(), IsEmpty());
+    EXPECT_EQ(LogCount("clip이 없습니다."), 1);
+}
+
+TEST_F(SoundManagerTest, TheLastRequestWinsOverAFadeUnderWay) {
+    using Request = void (*)(SoundManager&);
+    const Request fadeOut = [](SoundManager& sound) { sound.StopBGM(true); };
+    const Request stop = [](SoundManager& sound) { sound.StopBGM(false); };
+    const Request intro = [](SoundManager& sound) { sound.PlayBGM("intro_bgm"); };
+    const Request play = [](SoundManager& sound) { sound.PlayBGM("play_bgm1"); };
+    const std::tuple<Request, Request, std::vector<Listener::Heard>> kCases[] = {
+        {fadeOut, play, {{"play_bgm1", 1}}},
+        {fadeOut, intro, {{"intro_bgm", 1}}},
+        {play, intro, {{"intro_bgm", 1}}},
+        {play, fadeOut, {}},
+        {play, stop, {}},
+    };
+    for (const auto& [first, second, music] : kCases) {
+        intro(*m_Sound);
+        Wait(2);
+        first(*m_Sound);
+        Wait(0.2f);
+        second(*m_Sound);
+        Wait(2);
+        EXPECT_EQ(Music(), music);
+        EXPECT_FALSE(m_Sound->isFading);
+    }
+}
+
+}  // namespace
+}  // namespace crumbtrail
