@@ -1,12 +1,8 @@
-#include <map>
-
 #include <gmock/gmock.h>
 
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/sound/ClipList.h"
 #include "foundation/sound/SoundManager.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDevice.h"
 #include "support/SceneTest.h"
 
 namespace crumbtrail {
@@ -19,45 +15,26 @@ using testing::IsEmpty;
 using testing::Lt;
 using testing::Pair;
 
-/// Notes what it is told to play.
-class Listener : public SilentAudioDevice {
-public:
-    using Heard = std::pair<std::string, float>;
-
-    Voice Play(const AudioClip& clip, bool loop, float volume) override {
-        m_Started.push_back(clip.name);
-        const auto voice = static_cast<Voice>(m_Started.size());
-        if (loop) m_Loops[voice] = {clip.name, volume};
-        return voice;
-    }
-    void SetVolume(Voice voice, float volume) override {
-        if (m_Loops.contains(voice)) m_Loops[voice].second = volume;
-    }
-    void Stop(Voice voice) override { m_Loops.erase(voice); }
-
-    std::vector<std::string> m_Started;
-    std::map<Voice, Heard> m_Loops;
-};
+/// A clip and its volume.
+using Heard = std::pair<std::string, float>;
 
 class SoundManagerTest : public SceneTest {
 protected:
-    SoundManagerTest() {
-        m_Devices.audio = m_Listener;
-        StartGame();
-    }
+    SoundManagerTest() { StartGame(); }
 
     void StartGame() {
         Restart();
         m_Sound = &Root().AddChild("Sound").Add<SoundManager>(GameClipList());
     }
 
-    std::vector<Listener::Heard> Music() const {
-        std::vector<Listener::Heard> music;
-        for (const auto& [voice, heard] : m_Listener->m_Loops) music.push_back(heard);
+    std::vector<Heard> Music() const {
+        std::vector<Heard> music;
+        for (const auto& sounding : m_Audio->played) {
+            if (sounding.loop && !sounding.stopped) music.emplace_back(sounding.clip, sounding.volume);
+        }
         return music;
     }
 
-    std::shared_ptr<Listener> m_Listener = std::make_shared<Listener>();
     SoundManager* m_Sound = nullptr;
 };
 
@@ -67,7 +44,8 @@ TEST_F(SoundManagerTest, AnEffectStartsAtMostOnceAFrame) {
     PlayEffect("coin");
     Step();
     PlayEffect("bomb");
-    EXPECT_THAT(m_Listener->m_Started, ElementsAre("bomb", "coin", "bomb"));
+    EXPECT_EQ(m_Audio->Count("bomb"), 2);
+    EXPECT_EQ(m_Audio->Count("coin"), 1);
 }
 
 TEST_F(SoundManagerTest, TheStoredSwitchesSilenceIt) {
@@ -77,7 +55,7 @@ TEST_F(SoundManagerTest, TheStoredSwitchesSilenceIt) {
     PlayEffect("bomb");
     m_Sound->PlayBGM("intro_bgm");
     Wait(1);
-    EXPECT_THAT(m_Listener->m_Started, IsEmpty());
+    EXPECT_THAT(m_Audio->played, IsEmpty());
 }
 
 TEST_F(SoundManagerTest, WithEverySourceBusyAnEffectIsDroppedButMusicPlays) {
@@ -85,14 +63,14 @@ TEST_F(SoundManagerTest, WithEverySourceBusyAnEffectIsDroppedButMusicPlays) {
         PlayEffect("clear");
         Step();
     }
-    EXPECT_EQ(std::ssize(m_Listener->m_Started), m_Sound->MaxSound);
+    EXPECT_EQ(std::ssize(m_Audio->played), m_Sound->MaxSound);
     m_Sound->PlayBGM("intro_bgm", true, false);
     EXPECT_THAT(Music(), ElementsAre(Pair("intro_bgm", 1)));
     EXPECT_EQ(LogCount("MaxSound"), 2);
 
     Wait(10);
     PlayEffect("coin");
-    EXPECT_EQ(m_Listener->m_Started.back(), "coin");
+    EXPECT_EQ(m_Audio->Count("coin"), 1);
 }
 
 TEST_F(SoundManagerTest, MusicFadesOutAndInAndIsNotRestarted) {
@@ -124,7 +102,7 @@ TEST_F(SoundManagerTest, TheLastRequestWinsOverAFadeUnderWay) {
     const Request stop = [](SoundManager& sound) { sound.StopBGM(false); };
     const Request intro = [](SoundManager& sound) { sound.PlayBGM("intro_bgm"); };
     const Request play = [](SoundManager& sound) { sound.PlayBGM("play_bgm1"); };
-    const std::tuple<Request, Request, std::vector<Listener::Heard>> kCases[] = {
+    const std::tuple<Request, Request, std::vector<Heard>> kCases[] = {
         {fadeOut, play, {{"play_bgm1", 1}}},
         {fadeOut, intro, {{"intro_bgm", 1}}},
         {play, intro, {{"intro_bgm", 1}}},

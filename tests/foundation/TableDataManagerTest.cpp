@@ -6,7 +6,6 @@
 #include "foundation/tables/DeviceLanguageScript.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/system/Desktop.h"
 #include "platform/system/Resources.h"
 #include "support/SceneTest.h"
 #include "support/ScratchFolder.h"
@@ -18,19 +17,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Language = TableDataManager::Language;
 
-struct DesktopIn : Desktop {
-    explicit DesktopIn(std::string locale) : m_Locale(std::move(locale)) {}
-    std::string SystemLanguage() const override { return m_Locale; }
-    std::string m_Locale;
-};
-
 class TablesTest : public SceneTest {
 protected:
     static TableDataManager& Tables() { return *TableDataManager::Instance(); }
 
     /// Starts the program on a system in `locale`, as far as the language goes.
     Language StartIn(std::string locale) {
-        m_Devices.desktop = std::make_shared<DesktopIn>(std::move(locale));
+        m_Desktop->language = std::move(locale);
         Restart();
         Root().Add<DeviceLanguageScript>();
         Step();

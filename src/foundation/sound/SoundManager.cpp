@@ -30,16 +30,16 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
-    if (!isEffect) return;
+    if (!isEffect || List_Sound.empty()) return;
     if (Sound* sound = Find(clip)) {
         sound->Play(loop, volume);
-    } else if (!List_Sound.empty()) {
+    } else {
         ReportMissingAsset("clip", clip);
     }
 }
 
 void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float volume) {
-    if (!isBGM) return;
+    if (!isBGM || List_Sound.empty()) return;
     Sound* next = Find(clip);
     if (next && next == m_WantedBGM) return;
     if (!next) LogError("clip이 없습니다. clip 이름을 확인하세요!");
