@@ -5,6 +5,8 @@
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/tables/DeviceLanguageScript.h"
 #include "foundation/tables/TableDataManager.h"
+#include "foundation/tables/TextLocalization.h"
+#include "platform/draw/Label.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/system/Resources.h"
 #include "support/SceneTest.h"
@@ -122,6 +124,20 @@ TEST_F(TablesTest, TextsFollowTheLanguageAndFallBackToEnglish) {
 
     EXPECT_EQ(LocalText(6), "NULL Data");
     EXPECT_THAT(m_Errors, ElementsAre("Error :2  Load_LocalizingTable", "6 : Localizing Data NULL"));
+}
+
+TEST_F(TablesTest, ALocalizedLabelCatchesUpWhenItIsShownAgain) {
+    m_Folder.Write("Table/Text.txt", "5|ko|en|ja|zh_TW|zh_CN|de|fr|ru|hi|pl\n");
+    Tables().Load_LocalizingTable();
+    SceneObject& caption = Root().AddChild("Caption");
+    const Label& label = caption.Add<Label>();
+    caption.Add<TextLocalization>(5);
+
+    Tables().LocalTextSetting("de");
+    EXPECT_EQ(label.Text(), "en");
+    caption.SetActive(false);
+    caption.SetActive(true);
+    EXPECT_EQ(label.Text(), "de");
 }
 
 TEST_F(TablesTest, TheFirstRunTakesTheSystemsLanguageAndLaterRunsKeepIt) {

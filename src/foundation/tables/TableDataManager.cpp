@@ -5,6 +5,7 @@
 
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/tables/TableReader.h"
+#include "platform/draw/Label.h"
 #include "platform/system/Log.h"
 
 namespace crumbtrail {
@@ -18,6 +19,16 @@ constexpr std::array<std::string_view, 11> kLanguageCodes = {"ko", "en", "ja", "
 constexpr std::array kOfferedColumns = {&LocalizingT::kor,   &LocalizingT::eng,   &LocalizingT::ja,
                                         &LocalizingT::zh_TW, &LocalizingT::zh_CN, &LocalizingT::de,
                                         &LocalizingT::fr,    &LocalizingT::ru};
+
+FontFace FaceOf(TableDataManager::Language language) {
+    using enum TableDataManager::Language;
+    switch (language) {
+        case KO: return FontFace::Korean;
+        case ZH_TW: return FontFace::TraditionalChinese;
+        case ZH_CN: return FontFace::SimplifiedChinese;
+        default: return FontFace::Japanese;
+    }
+}
 
 bool ReadRow(TableLine line, GateWay& row) {
     return line.Read(row.index, row.stage, row.needstar, row.theme);
@@ -160,7 +171,7 @@ std::string TableDataManager::GetLocalizeText(int nIndex) const {
 
 void TableDataManager::LocalTextSetting(std::string_view getlanguagetype) {
     const auto code = std::ranges::find(kLanguageCodes, getlanguagetype);
-    if (code != kLanguageCodes.end()) currentLanguage = static_cast<Language>(code - kLanguageCodes.begin());
+    if (code != kLanguageCodes.end()) SetLanguage(static_cast<Language>(code - kLanguageCodes.begin()));
     StoreLanguage();
 }
 
@@ -168,8 +179,13 @@ void TableDataManager::SettleLanguage(bool isFirstRun) {
     if (isFirstRun) {
         StoreLanguage();
     } else {
-        currentLanguage = static_cast<Language>(SecurityPlayerPrefs::GetInt(kLanguageKey, 0));
+        SetLanguage(static_cast<Language>(SecurityPlayerPrefs::GetInt(kLanguageKey, 0)));
     }
+}
+
+void TableDataManager::SetLanguage(Language language) {
+    currentLanguage = language;
+    Label::SetDefaultFace(FaceOf(language));
 }
 
 void TableDataManager::StoreLanguage() const {

@@ -55,6 +55,7 @@ public:
     void SettleLanguage(bool isFirstRun);
 
 private:
+    void SetLanguage(Language language);
     void StoreLanguage() const;
 };
 
