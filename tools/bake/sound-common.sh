@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # What bake-effect and bake-music share. Both are run as: PROGRAM SOURCE SOUNDFONT OUTPUT
 set -euo pipefail -o noglob
-export LC_ALL=C
+# The build already bakes clips side by side; threads within sox would only burn time.
+export LC_ALL=C OMP_NUM_THREADS=1
 
 if (($# != 3)); then
     echo "usage: ${0##*/} SOURCE SOUNDFONT OUTPUT" >&2
