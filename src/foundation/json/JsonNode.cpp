@@ -1,11 +1,10 @@
 #include "foundation/json/JsonNode.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "foundation/common/DataError.h"
+#include "foundation/common/ParseInteger.h"
 
 namespace crumbtrail {
 namespace {
@@ -103,11 +102,9 @@ void JsonNode::RequireArraySize(std::size_t size) const {
 }
 
 int JsonNode::NumberOfKey(std::string_view key) const {
-    int number = 0;
-    const char* const end = key.data() + key.size();
-    const auto [stop, error] = std::from_chars(key.data(), end, number);
-    if (error != std::errc{} || stop != end) Fail("the key is not a whole number");
-    return number;
+    const std::optional<int> number = ParseInteger(key);
+    if (!number) Fail("the key is not a whole number");
+    return *number;
 }
 
 void JsonNode::Require(bool isExpectedKind, std::string_view expected) const {

@@ -1,11 +1,11 @@
 #include "foundation/save/SecurityPlayerPrefs.h"
 
-#include <charconv>
 #include <optional>
 #include <tuple>
 
 #include <strings.h>
 
+#include "foundation/common/ParseInteger.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
 #include "platform/runtime/Devices.h"
@@ -47,14 +47,6 @@ PreferenceStore& Store() {
     return *CurrentDevices().preferences;
 }
 
-template <typename Integer>
-Integer ParseOr(std::string_view text, Integer defaultValue) {
-    Integer value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? value : defaultValue;
-}
-
 }  // namespace
 
 void SecurityPlayerPrefs::SetInt(std::string_view key, int value) {
@@ -74,11 +66,11 @@ void SecurityPlayerPrefs::SetString(std::string_view key, std::string_view value
 }
 
 int SecurityPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    return ParseOr(GetSecurityValue(key), defaultValue);
+    return ParseInteger(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 std::int64_t SecurityPlayerPrefs::GetLong(std::string_view key, std::int64_t defaultValue) {
-    return ParseOr(GetSecurityValue(key), defaultValue);
+    return ParseInteger<std::int64_t>(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 bool SecurityPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {

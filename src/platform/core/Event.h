@@ -41,12 +41,10 @@ public:
     }
 
     void Raise(Args... args) {
-        ++m_Raising;
+        const RaiseUnderWay raise(*this);
         for (std::size_t i = 0, count = m_Entries.size(); i < count; ++i) {
             if (!m_Entries[i]->left) m_Entries[i]->handler(args...);
         }
-        --m_Raising;
-        Sweep();
     }
 
 private:
@@ -54,6 +52,16 @@ private:
         const void* owner;
         Handler handler;
         bool left = false;
+    };
+
+    /// Keeps the count of raises true also when a handler throws.
+    struct RaiseUnderWay {
+        explicit RaiseUnderWay(Event& raised) : event(raised) { ++event.m_Raising; }
+        ~RaiseUnderWay() {
+            --event.m_Raising;
+            event.Sweep();
+        }
+        Event& event;
     };
 
     void Sweep() {
