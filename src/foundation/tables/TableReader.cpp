@@ -1,7 +1,6 @@
 #include "foundation/tables/TableReader.h"
 
-#include <charconv>
-
+#include "foundation/common/ParseInteger.h"
 #include "platform/system/Resources.h"
 
 namespace crumbtrail {
@@ -38,9 +37,9 @@ bool TableLine::ReadField(std::string& text) {
 bool TableLine::ReadField(int& number) {
     std::string_view digits = Trim(NextField().value_or(""));
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc{} && stop == end;
+    const std::optional<int> parsed = ParseInteger(digits);
+    if (parsed) number = *parsed;
+    return parsed.has_value();
 }
 
 std::optional<int> ReadTable(std::string_view resource, const std::function<bool(TableLine)>& readLine) {
