@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/draw/render/Painter.h"
 
@@ -86,10 +87,12 @@ void Label::ChooseRasterSize(const Painter& painter) const {
     m_SteadyFrames =
         std::abs(shown - m_ShownSize) < 0.01f ? std::min(m_SteadyFrames + 1, kFramesToSettle) : 0;
     m_ShownSize = shown;
+    const float zoom = painter.PixelsPerInterfaceUnit();
+    const bool windowResized = std::exchange(m_Zoom, zoom) != zoom;
     if (m_SteadyFrames == kFramesToSettle) {
         m_RasterSize = shown;
-    } else if (shown > m_RasterSize * kMaxEnlargement) {
-        m_RasterSize = std::max(shown, m_Layout.Size() * painter.PixelsPerInterfaceUnit());
+    } else if (windowResized || shown > m_RasterSize * kMaxEnlargement) {
+        m_RasterSize = std::max(shown, m_Layout.Size() * zoom);
     }
     m_RasterSize = std::clamp(m_RasterSize, 1.0f, GlyphCache::kLargestSize);
 }

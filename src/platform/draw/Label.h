@@ -75,6 +75,7 @@ private:
     mutable bool m_TextChanged = true;
     mutable float m_ShownSize = 0;   ///< Pixels to the em when last drawn.
     mutable float m_RasterSize = 0;  ///< Pixels to the em of the glyphs in use.
+    mutable float m_Zoom = 0;        ///< Pixels to the interface unit when last drawn.
     mutable int m_SteadyFrames = 0;
 };
 
