@@ -98,6 +98,7 @@ void Window::SetIcon(Sprite icon) {
 }
 
 void Window::Poll(std::vector<InputEvent>& events) {
+    SDL_PumpEvents();  // Brings the window's size up to date.
     // The pointer is reported in the window's points, not its pixels.
     glm::ivec2 points;
     SDL_GetWindowSize(m_Window.get(), &points.x, &points.y);
