@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/effects/AddUITextList.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/effects/SmallEffects.h"
 #include "foundation/effects/SprAnimManager.h"
@@ -7,6 +8,8 @@
 #include "platform/draw/ParticleSystem.h"
 #include "platform/draw/SpriteAnimation.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextList.h"
 #include "support/SceneTest.h"
 
 namespace crumbtrail {
@@ -110,6 +113,23 @@ TEST_F(EffectsTest, ListedObjectsAppearInTurnEachTime) {
         row.SetActive(false);
         row.SetActive(true);
     }
+}
+
+TEST_F(EffectsTest, ATextListScrollsAndReopensAtTheTopWithItsTextOnce) {
+    std::string terms;
+    for (int i = 0; i < 40; ++i) terms += "Every crumb counts. ";
+    SceneObject& page = AddCanvas().BuildChild("Terms", [&terms](SceneObject& object) {
+        TextList::AddTo(object, {400, 300}, {}, 1).m_Label.SetText(terms);
+        object.Add<AddUITextList>();
+    });
+    const TextList& list = *page.Get<TextList>();
+    DragPointer({0, -100}, {0, 100});
+    EXPECT_GT(list.m_Scroll.Offset(), 0);
+
+    page.SetActive(false);
+    page.SetActive(true);
+    EXPECT_EQ(list.m_Scroll.Offset(), 0);
+    EXPECT_EQ(list.m_Label.Text(), terms);
 }
 
 }  // namespace
