@@ -25,7 +25,9 @@ const fs::path& Resources::Root() {
 
 std::optional<fs::path> Resources::Find(std::string_view file) {
     for (const ResourceOverlay* overlay : g_Overlays) {
-        if (fs::path path = overlay->Folder() / file; IsFile(path)) return path;
+        if (!file.starts_with(overlay->Prefix())) continue;
+        if (fs::path path = overlay->Folder() / file.substr(overlay->Prefix().size()); IsFile(path))
+            return path;
     }
     if (fs::path path = Root() / file; IsFile(path)) return path;
     return std::nullopt;
@@ -39,7 +41,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return text;
 }
 
-ResourceOverlay::ResourceOverlay(fs::path folder) : m_Folder(std::move(folder)) {
+ResourceOverlay::ResourceOverlay(fs::path folder, std::string prefix)
+    : m_Folder(std::move(folder)), m_Prefix(std::move(prefix)) {
     g_Overlays.insert(g_Overlays.begin(), this);
 }
 

@@ -24,15 +24,18 @@ public:
 /// The newest is searched first.
 class ResourceOverlay {
 public:
-    explicit ResourceOverlay(std::filesystem::path folder);
+    /// With a `prefix` such as "Data/Stage/", the folder stands in for that part of the resources only.
+    explicit ResourceOverlay(std::filesystem::path folder, std::string prefix = {});
     ~ResourceOverlay();
     ResourceOverlay(const ResourceOverlay&) = delete;
     ResourceOverlay& operator=(const ResourceOverlay&) = delete;
 
     const std::filesystem::path& Folder() const { return m_Folder; }
+    const std::string& Prefix() const { return m_Prefix; }
 
 private:
     std::filesystem::path m_Folder;
+    std::string m_Prefix;
 };
 
 }  // namespace crumbtrail
