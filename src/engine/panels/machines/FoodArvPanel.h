@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/panels/Panel.h"
+
+namespace crumbtrail {
+
+/// The mark on the edge of a cell where foods leave the board.
+class FoodArvPanel : public Panel {
+public:
+    static Panel& AddTo(SceneObject& object) { return object.Add<FoodArvPanel>(); }
+
+    void Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) override;
+    void Brust(Board*, Completion complete) override { complete(false, this); }
+    /// Squashes as it takes a food.
+    void ArvAnim();
+};
+
+}  // namespace crumbtrail
