@@ -1,9 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/stage/StageEnums.h"
-#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneStatic.h"
 
@@ -13,8 +13,8 @@ class Board;
 class CakePanel;
 class EffectManager;
 class Item;
+class ItemRef;
 class MatchManager;
-class RainbowItem;
 enum class SQR_DIR;
 
 /// Runs every ability: those of the special pieces, of their combinations, of the boosters, the cake and the
@@ -89,6 +89,41 @@ public:
     float BC_adddelay = 0.03f;
 
 private:
+    // Shots and single pieces (AbilityManager.cpp).
+    /// Hits cell after cell from `board`, which may be null, to the edge. Spirals and item trees stop it.
+    /// `brustTime` is the time between two cells: below 0 the usual one, 0 a frame.
+    static Routine Shot_Dir(Board* board, SQR_DIR dir, bool jam, float brustTime, ItemType type);
+    /// The same with a shorter first step.
+    static Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam, ItemType type);
+    void ShootOutwards(Board* board, std::initializer_list<SQR_DIR> dirs, ItemType type);
+    Routine Co_Shake(float power);
+    Routine Co_Ability_Bomb(Board* board, ItemRef item, int range, Action complete);
+    Routine Co_Ability_BonusBomb(Board* board);
+    void Flash(ItemRef item);
+
+    // Butterflies (AbilityButterfly.cpp).
+    void Land(ItemRef flyer, Board* from, Board* target, ColorType color, ItemType combine);
+    void CarryPartner(ItemType kind);
+
+    // Pairs (AbilityPairs.cpp).
+    Routine Co_BigShots(ColorType color, bool cross, Action complete);
+    Routine Co_Ability_BombBomb(int range, Action complete);
+    /// The dragged piece grows and flashes, and the big blast gathers at `blast`.
+    Routine Co_Swell(ItemRef piece, Board* blast);
+
+    // Colours (AbilityColors.cpp).
+    Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete);
+    /// The rainbow spins up, fires at every piece of the colour and shrinks away.
+    Routine Co_FireAtColor(ItemRef rainbow, Board* board, ColorType color, bool skipBursting);
+    Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type);
+    Routine Co_Ability_RainbowRainbow(Board* board, Action complete);
+    Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
+
+    // Boosters and blockers (AbilityBoosters.cpp).
+    Routine Co_Thunder(Board* board, Action complete);
+    Routine Co_Ability_CakePanel(Board* board, Action complete);
+    Routine Co_Ability_JellyMon(Board* board, int range, Action complete);
+
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
 };
