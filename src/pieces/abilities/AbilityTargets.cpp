@@ -5,7 +5,6 @@
 #include "engine/missions/MissionManager.h"
 #include "pieces/abilities/AbilityManager.h"
 #include "platform/scene/Random.h"
-//CAKE
 
 namespace crumbtrail {
 namespace {
@@ -57,14 +56,21 @@ bool Serves(const Board& cell, Kind kind) {
     }
 }
 
+Panel* CakeQuarter(const Board& cell) {
+    const auto found = std::ranges::find_if(cell.m_ListPanel, [](const Panel* panel) {
+        return panel->m_PanelType >= PanelType::Cake_A && panel->m_PanelType <= PanelType::Cake_D;
+    });
+    return found == cell.m_ListPanel.end() ? nullptr : *found;
+}
+
 /// Appends what stands in the way of the cell's food, if it has one that is free to fall.
 void AddFoodWay(const Board& cell, Board::List& list) {
     if (!cell.IsItemExist() || !IsFood(cell.m_Item->m_ItemType)) return;
     if (!IsUncaged(cell) || cell.GetPanel(PanelType::Lolly_Cage)) return;
     for (Board* next : cell.DropReference()) {
         if (!next || !next->IsNowBoardBrust()) continue;
-        if (const auto* quarter = next->GetPanel<CakePanel>()) {
-            AbilityManager::GetRemainCakeBoard(quarter->CakePanel_A, list);
+        if (const Panel* quarter = CakeQuarter(*next)) {
+            AbilityManager::GetRemainCakeBoard(quarter, list);
         } else {
             list.push_back(next);
         }
@@ -73,7 +79,7 @@ void AddFoodWay(const Board& cell, Board::List& list) {
 
 void AddBlocker(Board& cell, Board::List& list) {
     if (!IsFree(cell) || !cell.IsPanelBrustDestroy()) return;
-    const auto* quarter = cell.GetPanel<CakePanel>();
+    const Panel* quarter = CakeQuarter(cell);
     if (!quarter) {
         list.push_back(&cell);
     } else if (quarter->m_PanelType == PanelType::Cake_A) {
@@ -133,12 +139,13 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
     }
 }
 
-void AbilityManager::GetRemainCakeBoard(const CakePanel* CakePanel_A, std::vector<Board*>& list) {
+void AbilityManager::GetRemainCakeBoard(const Panel* quarter, std::vector<Board*>& list) {
     constexpr int kEaten = -1;
-    Board* first = CakePanel_A->m_Board;
+    const int place = static_cast<int>(quarter->m_PanelType) - static_cast<int>(PanelType::Cake_A);
+    Board* first = MatchManager::Instance->GetBoard(quarter->m_Board->X - place % 2, quarter->m_Board->Y - place / 2);
     for (Board* cell : {first, first->Right(), first->Bottom(), first->BottomRight()}) {
-        const auto* quarter = cell->GetPanel<CakePanel>();
-        if (quarter && quarter->Defence != kEaten) list.push_back(cell);
+        const Panel* part = CakeQuarter(*cell);
+        if (part && part->Defence != kEaten) list.push_back(cell);
     }
 }
 
