@@ -76,7 +76,8 @@ Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, Action comp
     } else {
         RangeHit(board, ItemType::None);
     }
-    for (int ring = 1; ring <= range; ++ring) HitAll(board->GetBoardAround(ring, true), board, ItemType::None);
+    for (int ring = 1; ring <= range; ++ring)
+        HitAll(board->GetBoardAround(ring, true), board, ItemType::None);
     if (!sparesCentre) {
         while (board->m_ItemBrusting) co_await NextFrame{};
         complete();

@@ -76,7 +76,8 @@ void AbilityManager::Ability_ButterflyButterfly(Board* /*bd*/, ColorType /*color
     const ColorType colorA = pair.a->m_Color, colorB = pair.b->m_Color;
     Spend(pair.a);
     Spend(pair.b);
-    for (ColorType color : {colorA, colorA, colorB}) Ability_Butterfly(pair.cellB, color, ItemType::Butterfly);
+    for (ColorType color : {colorA, colorA, colorB})
+        Ability_Butterfly(pair.cellB, color, ItemType::Butterfly);
 }
 
 void AbilityManager::CarryPartner(ItemType kind) {

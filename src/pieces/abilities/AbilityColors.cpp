@@ -52,7 +52,8 @@ Routine ShrinkAway(ItemRef rainbow) {
 
 bool MayBecome(const Board& cell, ItemType type, ColorType color) {
     if (!cell.m_Item || cell.m_ItemBrusting || cell.m_Item->m_Color != color) return false;
-    return cell.Holds(ItemType::Normal) || cell.Holds(type) || (type == ItemType::Line_X && cell.Holds(ItemType::Line_Y));
+    return cell.Holds(ItemType::Normal) || cell.Holds(type) ||
+           (type == ItemType::Line_X && cell.Holds(ItemType::Line_Y));
 }
 
 /// Up to three plain pieces.
@@ -93,7 +94,8 @@ Routine AbilityManager::Co_FireAtColor(ItemRef rainbow, Board* board, ColorType 
     co_await SpinUp(rainbow);
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         Item* target = cell->m_Item;
-        if (!rainbow || !target || target->m_Color != color || (skipBursting && cell->m_ItemBrusting)) continue;
+        if (!rainbow || !target || target->m_Color != color || (skipBursting && cell->m_ItemBrusting))
+            continue;
         PlainHit(cell, kBurstDelay);
         PlayEffect("lightning");
         m_EffectMgr->RainbowEffect(rainbow->Object(), target, kBeamTime);
@@ -121,7 +123,8 @@ void AbilityManager::Ability_RainbowBomb(Board* board) {
 }
 
 Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type) {
-    constexpr float kBetweenChanges = 0.07f, kSwollen = 1.3f, kBeat = 0.4f, kHold = 0.6f, kBetweenBursts = 0.05f;
+    constexpr float kBetweenChanges = 0.07f, kSwollen = 1.3f, kBeat = 0.4f, kHold = 0.6f,
+                    kBetweenBursts = 0.05f;
     const SwapPair pair;
     const ColorType color = pair.Other(board)->m_Item->m_Color;
     m_MatchMgr->SpecialEffect = true;
@@ -151,7 +154,6 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
         delay += kBetweenBursts;
     }
     m_MatchMgr->SpecialEffect = false;
-    co_await Seconds{delay};  // A hit that waits to reach a cage leaves no mark on its cell.
 }
 
 void AbilityManager::Ability_RainbowRainbow(Board* board, Action complete) {

@@ -55,13 +55,14 @@ Routine AbilityManager::Shot_Dir(Board* board, SQR_DIR dir, bool jam, float brus
 
 Routine AbilityManager::BigShot_Dir(Board* board, SQR_DIR dir, bool jam, ItemType type) {
     constexpr float kFirstStraight = 0.04f, kFirstDiagonal = 0.056f;
-    return Sweep(dir == NONE ? nullptr : board, dir, jam, type, dir <= RIGHT ? kFirstStraight : kFirstDiagonal,
-                 SerialBrustDelay);
+    return Sweep(dir == NONE ? nullptr : board, dir, jam, type,
+                 dir <= RIGHT ? kFirstStraight : kFirstDiagonal, SerialBrustDelay);
 }
 
 void AbilityManager::ShootOutwards(Board* board, std::initializer_list<SQR_DIR> dirs, ItemType type) {
     PlayEffect("line");
-    for (SQR_DIR dir : dirs) StartRoutine(Shot_Dir((*board)[dir], dir, board->m_IsJamBoard, kUsualPace, type));
+    for (SQR_DIR dir : dirs)
+        StartRoutine(Shot_Dir((*board)[dir], dir, board->m_IsJamBoard, kUsualPace, type));
 }
 
 Routine AbilityManager::Co_Shake(float power) {

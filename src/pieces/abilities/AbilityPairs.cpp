@@ -77,7 +77,8 @@ Routine AbilityManager::Co_BigShots(ColorType color, bool cross, Action complete
     complete();
     for (const Volley& volley : cross ? kDiagonalVolleys : kStraightVolleys) {
         for (SQR_DIR start : volley.starts)
-            StartRoutine(BigShot_Dir((*pair.cellB)[start], volley.way, pair.cellB->m_IsJamBoard, ItemType::Bomb));
+            StartRoutine(
+                BigShot_Dir((*pair.cellB)[start], volley.way, pair.cellB->m_IsJamBoard, ItemType::Bomb));
     }
     co_await Seconds{kHeadStart};
     m_MatchMgr->SpecialEffect = false;

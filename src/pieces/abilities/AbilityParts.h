@@ -17,8 +17,8 @@ struct SwapPair {
     Board* Other(const Board* cell) const { return cell == cellA ? cellB : cellA; }
 };
 
-/// Lets a piece of a pair finish with its score and without an ability of its own. Nothing happens to one that
-/// is bursting or gone.
+/// Lets a piece of a pair finish with its score and without an ability of its own. Nothing happens to one
+/// that is bursting or gone.
 inline void Spend(const ItemRef& piece) {
     if (piece) piece->m_Board->CombineBrust(ItemType::None);
 }

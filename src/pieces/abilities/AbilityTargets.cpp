@@ -29,7 +29,8 @@ bool OffersPanel(const Board& cell, PanelType type) {
 
 bool WantsJam(const Board& cell) {
     if (!IsFree(cell) || cell.IsPanelNeverMission() || cell.GetPanel(PanelType::Jam)) return false;
-    return cell.m_ListPanel.empty() || (cell.m_ListPanel.front()->PanelBrust && cell.m_ListPanel.front()->Defence >= 1);
+    return cell.m_ListPanel.empty() ||
+           (cell.m_ListPanel.front()->PanelBrust && cell.m_ListPanel.front()->Defence >= 1);
 }
 
 /// Whether a hit on this very cell helps a goal of that kind.
@@ -50,7 +51,8 @@ bool Serves(const Board& cell, Kind kind) {
         case Kind::LollyCage: return IsFree(cell) && cell.GetPanel(PanelType::Lolly_Cage);
         case Kind::Stele: return OffersPanel(cell, PanelType::Stele) && cell.GetPanel(PanelType::Stele_Hide);
         case Kind::Wafer:
-            return OffersPanel(cell, PanelType::Wafer_floor) && cell.IsPanelBrustDestroy() && !cell.GetPanel(PanelType::Ring);
+            return OffersPanel(cell, PanelType::Wafer_floor) && cell.IsPanelBrustDestroy() &&
+                   !cell.GetPanel(PanelType::Ring);
         case Kind::Jam: return WantsJam(cell);
         default: return false;
     }
@@ -90,7 +92,8 @@ void AddBlocker(Board& cell, Board::List& list) {
 /// The goal of a floor or food that comes before all others, or `None`.
 Kind LeadingGoal(const std::vector<MissionInfo>& goals, bool isJam) {
     const auto isOpen = [&goals](auto isKind) {
-        return std::ranges::any_of(goals, [&](const MissionInfo& goal) { return goal.count > 0 && isKind(goal.kind); });
+        return std::ranges::any_of(
+            goals, [&](const MissionInfo& goal) { return goal.count > 0 && isKind(goal.kind); });
     };
     if (std::ranges::count(goals, Kind::Stele, &MissionInfo::kind) > 0) return Kind::Stele;
     if (isOpen([](Kind kind) { return kind == Kind::Wafer; })) return Kind::Wafer;
@@ -125,7 +128,8 @@ Board* AbilityManager::GetFlyTargetBoard(bool isJam) const {
     if (noneYet()) {
         for (Board* cell : m_MatchMgr->m_ListBoard) AddBlocker(*cell, list);
     }
-    if (noneYet()) std::ranges::copy_if(m_MatchMgr->m_ListBoard, std::back_inserter(list), &Board::IsNowItemBrust);
+    if (noneYet())
+        std::ranges::copy_if(m_MatchMgr->m_ListBoard, std::back_inserter(list), &Board::IsNowItemBrust);
     return list.empty() ? nullptr : list[Random::Int(0, static_cast<int>(list.size()))];
 }
 
@@ -142,7 +146,8 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
 void AbilityManager::GetRemainCakeBoard(const Panel* quarter, std::vector<Board*>& list) {
     constexpr int kEaten = -1;
     const int place = static_cast<int>(quarter->m_PanelType) - static_cast<int>(PanelType::Cake_A);
-    Board* first = MatchManager::Instance->GetBoard(quarter->m_Board->X - place % 2, quarter->m_Board->Y - place / 2);
+    Board* first =
+        MatchManager::Instance->GetBoard(quarter->m_Board->X - place % 2, quarter->m_Board->Y - place / 2);
     for (Board* cell : {first, first->Right(), first->Bottom(), first->BottomRight()}) {
         const Panel* part = CakeQuarter(*cell);
         if (part && part->Defence != kEaten) list.push_back(cell);

@@ -9,14 +9,25 @@ constexpr Spread kAnyAngle{0, 360};
 
 /// One particle of light that stays where it is.
 ParticleSettings Light(Sprite picture, float size, float seconds, std::array<float, 3> growth, Color color) {
-    return {.frames = {picture}, .blend = Blend::Additive, .burst = 1, .duration = 0, .lifetime = seconds,
-            .size = size, .growth = growth, .color = color, .fadeOut = 0.6f};
+    return {.frames = {picture},
+            .blend = Blend::Additive,
+            .burst = 1,
+            .duration = 0,
+            .lifetime = seconds,
+            .size = size,
+            .growth = growth,
+            .color = color,
+            .fadeOut = 0.6f};
 }
 
 /// Particles that start fast and come to rest at most `reach` away.
 ParticleSettings Scatter(Sprite picture, int count, float reach, float drag, Spread lifetime) {
-    return {.frames = {picture}, .burst = count, .duration = 0, .lifetime = lifetime,
-            .speed = {reach * drag * 0.45f, reach * drag}, .drag = drag};
+    return {.frames = {picture},
+            .burst = count,
+            .duration = 0,
+            .lifetime = lifetime,
+            .speed = {reach * drag * 0.45f, reach * drag},
+            .drag = drag};
 }
 
 }  // namespace
@@ -48,8 +59,14 @@ ParticleSettings Spectrum(float size, float seconds) {
 }
 
 ParticleSettings Pop(std::vector<Sprite> frames, float size, float seconds) {
-    return {.frames = std::move(frames), .burst = 1, .duration = 0, .lifetime = seconds, .size = size,
-            .growth = {0.45f, 1, 1.05f}, .rotation = kAnyAngle, .fadeOut = 0.45f};
+    return {.frames = std::move(frames),
+            .burst = 1,
+            .duration = 0,
+            .lifetime = seconds,
+            .size = size,
+            .growth = {0.45f, 1, 1.05f},
+            .rotation = kAnyAngle,
+            .fadeOut = 0.45f};
 }
 
 ParticleSettings Sparks(int count, float reach, Color color) {
@@ -65,9 +82,17 @@ ParticleSettings Sparks(int count, float reach, Color color) {
 
 ParticleSettings Inrush(float reach, float seconds, Color color) {
     constexpr float kWay = 0.22f;
-    return {.frames = {"fx_spark"}, .blend = Blend::Additive, .rate = 70, .duration = seconds,
-            .lifetime = kWay, .radius = reach, .speed = -reach / kWay * 0.85f,
-            .size = {reach * 0.3f, reach * 0.55f}, .growth = {1, 1, 0.4f}, .faceMotion = true, .color = color,
+    return {.frames = {"fx_spark"},
+            .blend = Blend::Additive,
+            .rate = 70,
+            .duration = seconds,
+            .lifetime = kWay,
+            .radius = reach,
+            .speed = -reach / kWay * 0.85f,
+            .size = {reach * 0.3f, reach * 0.55f},
+            .growth = {1, 1, 0.4f},
+            .faceMotion = true,
+            .color = color,
             .fadeIn = 0.3f};
 }
 
@@ -102,9 +127,18 @@ ParticleSettings Smoke(int count, float reach, float size, Color color) {
 }
 
 ParticleSettings Debris(std::vector<Sprite> frames, int count, float force) {
-    return {.frames = std::move(frames), .burst = count, .duration = 0, .lifetime = {0.5f, 0.8f},
-            .box = Vec2{0.3f}, .direction = {-10, 190}, .speed = {1.6f * force, 3.8f * force}, .drag = 1.5f,
-            .gravity = {0, -10}, .size = {0.18f, 0.32f}, .growth = {1, 1, 0.6f}, .rotation = kAnyAngle,
+    return {.frames = std::move(frames),
+            .burst = count,
+            .duration = 0,
+            .lifetime = {0.5f, 0.8f},
+            .box = Vec2{0.3f},
+            .direction = {-10, 190},
+            .speed = {1.6f * force, 3.8f * force},
+            .drag = 1.5f,
+            .gravity = {0, -10},
+            .size = {0.18f, 0.32f},
+            .growth = {1, 1, 0.6f},
+            .rotation = kAnyAngle,
             .spin = {-420, 420}};
 }
 
@@ -117,9 +151,17 @@ ParticleSettings Sprinkles(int count, float force) {
 }
 
 ParticleSettings Trail(float rate, float seconds, float size) {
-    return {.frames = {"fx_sparkle"}, .blend = Blend::Additive, .rate = rate, .duration = seconds,
-            .lifetime = {0.25f, 0.45f}, .box = Vec2{size * 0.5f}, .speed = {0, size}, .trail = true,
-            .size = {size * 0.6f, size}, .growth = {1, 0.7f, 0}, .spin = {-180, 180}};
+    return {.frames = {"fx_sparkle"},
+            .blend = Blend::Additive,
+            .rate = rate,
+            .duration = seconds,
+            .lifetime = {0.25f, 0.45f},
+            .box = Vec2{size * 0.5f},
+            .speed = {0, size},
+            .trail = true,
+            .size = {size * 0.6f, size},
+            .growth = {1, 0.7f, 0},
+            .spin = {-180, 180}};
 }
 
 ParticleSettings Delayed(float seconds, ParticleSettings settings) {

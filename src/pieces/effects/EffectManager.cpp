@@ -113,7 +113,8 @@ void EffectManager::LineBombEffect(Vec3 pos, ColorType color) {
 }
 
 void EffectManager::TimeBombEffect(Vec3 pos, ColorType color) {
-    PlayParticle(GameEffects().PF_TimeBombEffect, pos, std::clamp(ImageOf(color), 0, ImageOf(ColorType::ORANGE)));
+    PlayParticle(GameEffects().PF_TimeBombEffect, pos,
+                 std::clamp(ImageOf(color), 0, ImageOf(ColorType::ORANGE)));
     PlayTinted(GameEffects().PF_TimeBombEffect2, pos, TintsOf(color).bomb);
 }
 
@@ -166,14 +167,16 @@ void EffectManager::RainbowEffect(SceneObject& parent, Item* target, float time)
 
 void EffectManager::OwlEffect(SceneObject& parent, Board* target, float time) {
     if (!target->m_Item) return;
-    SendBeam(parent, target->m_Item->Object().Position(), time, [this, target, piece = ItemRef(target->m_Item)] {
-        if (!piece || target->m_Item != piece.Get() || target->m_ItemBrusting) return;
-        // The piece goes back to the pool this moment, so the pulse is given to the bomb in its place.
-        Item* bomb = target->GenItem(ItemType::Bomb, ColorType::Rnd);
-        Pulse(*bomb);
-        target->Brust(false, 0, true, false, ItemType::None);
-        PounderEffect(target->GetBoardPos(), bomb->m_Color);
-    });
+    SendBeam(parent, target->m_Item->Object().Position(), time,
+             [this, target, piece = ItemRef(target->m_Item)] {
+                 if (!piece || target->m_Item != piece.Get() || target->m_ItemBrusting) return;
+                 // The piece goes back to the pool this moment, so the pulse is given to the bomb in its
+                 // place.
+                 Item* bomb = target->GenItem(ItemType::Bomb, ColorType::Rnd);
+                 Pulse(*bomb);
+                 target->Brust(false, 0, true, false, ItemType::None);
+                 PounderEffect(target->GetBoardPos(), bomb->m_Color);
+             });
 }
 
 }  // namespace crumbtrail

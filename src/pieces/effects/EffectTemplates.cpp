@@ -25,7 +25,8 @@ constexpr float kFuse = 0.3f;
 /// With `images` above 0, the index that it is played with picks the picture of each layer that has several.
 Prefab Particles(const char* name, Layers played, Layers untinted = {}, int images = 0) {
     return {name, [=](SceneObject& object) {
-                for (const ParticleSettings& layer : untinted) object.Add<ParticleSystem>(SelfStarting(layer));
+                for (const ParticleSettings& layer : untinted)
+                    object.Add<ParticleSystem>(SelfStarting(layer));
                 auto& player = object.Add<ParticleManager>();
                 for (const ParticleSettings& layer : played) player.AddSystem(layer);
                 player.m_One_MatSystem = images > 0;
@@ -46,12 +47,14 @@ Prefab Crumbling(const char* name, Sprite shard, int count, Color dust) {
 
 /// The same for one that shatters and glints.
 Prefab Shattering(const char* name, Sprite shard, int count, Color glint) {
-    return Particles(name, {Flash(1.3f, 0.22f, glint), Debris({shard}, count, 1.1f), Sparkles(count / 2, 0.65f, glint)});
+    return Particles(
+        name, {Flash(1.3f, 0.22f, glint), Debris({shard}, count, 1.1f), Sparkles(count / 2, 0.65f, glint)});
 }
 
 /// Something new appears in a ring of light.
 Prefab Appearing(const char* name, Color light, ParticleSettings extra) {
-    return Particles(name, {Glow(1.5f, 0.35f, light), Wave(1.4f, 0.4f, light), Flash(1.5f, 0.3f), std::move(extra)});
+    return Particles(
+        name, {Glow(1.5f, 0.35f, light), Wave(1.4f, 0.4f, light), Flash(1.5f, 0.3f), std::move(extra)});
 }
 
 /// Light in the bomb's colour that gathers during the fuse, then a blast about `size` across.
@@ -92,9 +95,9 @@ void BuildBeam(SceneObject& object) {
 void BuildSwirl(SceneObject& object) {
     constexpr float kFramesPerSecond = 16;
     object.Add<SpriteRenderer>().m_Depth = 1;
-    object.Add<SpriteAnimation>(
-        std::vector<Sprite>{"fx_swirl_1", "fx_swirl_2", "fx_swirl_3", "fx_swirl_4", "fx_swirl_5", "fx_swirl_6"},
-        kFramesPerSecond, false);
+    object.Add<SpriteAnimation>(std::vector<Sprite>{"fx_swirl_1", "fx_swirl_2", "fx_swirl_3", "fx_swirl_4",
+                                                    "fx_swirl_5", "fx_swirl_6"},
+                                kFramesPerSecond, false);
     object.Add<SprAnimManager>();
 }
 
@@ -107,25 +110,34 @@ EffectTemplates MakeTemplates() {
     const std::vector<Sprite> crumbs = InEveryColor("shard_"), splashes = InEveryColor("fx_splash_");
     return {
         .PF_DefaultEffect = {"DefaultEffect", BuildRig},
-        .PF_DefaultPiece = ByColor("DefaultPiece", {Pop(splashes, 0.95f, 0.24f), Wave(1.05f, 0.3f, kFaint), Debris(crumbs, 5)}),
+        .PF_DefaultPiece = ByColor(
+            "DefaultPiece", {Pop(splashes, 0.95f, 0.24f), Wave(1.05f, 0.3f, kFaint), Debris(crumbs, 5)}),
         .PF_NormalEffect = Particles("NormalEffect", {Wave(1, 0.3f), Sparkles(4, 0.5f)}),
         .PF_BombEffect = Particles("BombEffect", BlastLight(2.5f), BlastFire(2.5f)),
         .PF_BombBigEffect = Particles("BombBigEffect", BlastLight(4.6f), BlastFire(4.6f)),
-        .PF_BonusBombEffect = Particles("BonusBombEffect", BlastLight(1.7f),
+        .PF_BonusBombEffect = Particles(
+            "BonusBombEffect", BlastLight(1.7f),
             {Delayed(kFuse, Flash(2.6f, 0.3f, kGold)), Delayed(kFuse, Debris({"fx_star"}, 8, 1.4f))}),
         .PF_SpiralEffect = Crumbling("SpiralEffect", "shard_spiral", 8, kSoot),
-        .PF_DonutEffect = Particles("DonutEffect", {Smoke(4, 0.4f, 0.42f, kRose), Debris({"shard_donut"}, 6), Sprinkles(8, 0.7f)}),
-        .PF_TimeBombEffect = ByColor("TimeBombEffect", {Pop(splashes, 1, 0.24f), Debris({"shard_clock"}, 4), Debris(crumbs, 3)}),
+        .PF_DonutEffect = Particles(
+            "DonutEffect", {Smoke(4, 0.4f, 0.42f, kRose), Debris({"shard_donut"}, 6), Sprinkles(8, 0.7f)}),
+        .PF_TimeBombEffect = ByColor(
+            "TimeBombEffect", {Pop(splashes, 1, 0.24f), Debris({"shard_clock"}, 4), Debris(crumbs, 3)}),
         .PF_TimeBombEffect2 = Particles("TimeBombEffect2", {Wave(1.5f, 0.35f), Sparks(8, 0.9f)}),
-        .PF_CashItemEffect = Particles("CashItemEffect", {Spectrum(3.6f, 0.5f), Flash(3, 0.35f), Multicolored(Sparks(16, 1.8f))}),
+        .PF_CashItemEffect = Particles(
+            "CashItemEffect", {Spectrum(3.6f, 0.5f), Flash(3, 0.35f), Multicolored(Sparks(16, 1.8f))}),
         .PF_RainbowEffect = {"RainbowEffect", BuildBeam},
-        .PF_SmokeEffect = Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
+        .PF_SmokeEffect =
+            Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
         .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(45, 1, 0.36f)}),
-        .PF_RainBowX2Effect = Particles("RainBowX2Effect",
-            {Glow(11, 0.5f, kFaint), Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)), Flash(8, 0.45f),
-             Multicolored(Sparks(36, 5.5f)), Multicolored(Sparkles(30, 4.5f)), Debris({"fx_star"}, 20, 2.8f)}),
+        .PF_RainBowX2Effect =
+            Particles("RainBowX2Effect",
+                      {Glow(11, 0.5f, kFaint), Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
+                       Flash(8, 0.45f), Multicolored(Sparks(36, 5.5f)), Multicolored(Sparkles(30, 4.5f)),
+                       Debris({"fx_star"}, 20, 2.8f)}),
         .PF_ChameleonEffect = {"ChameleonEffect", BuildSwirl},
-        .PF_HammerEffect = Particles("HammerEffect",
+        .PF_HammerEffect = Particles(
+            "HammerEffect",
             {Smoke(7, 0.6f, 0.55f), Wave(2, 0.35f), Flash(2.2f, 0.25f, kGold), Debris({"fx_star"}, 7, 1.3f)}),
         .PF_WaferEffect = Crumbling("WaferEffect", "shard_wafer", 8, kFlour),
         .PF_WaferEffect2 = Crumbling("WaferEffect2", "shard_wafer", 5, kFlour),
@@ -135,26 +147,31 @@ EffectTemplates MakeTemplates() {
         .PF_LollyCageEffect2 = Shattering("LollyCageEffect2", "shard_lolly", 4, kWhite),
         .PF_IceCageEffect = Shattering("IceCageEffect", "shard_ice", 10, kFrost),
         .PF_IceCreamEffect = Crumbling("IceCreamEffect", "shard_ice_cream", 9, kRose),
-        .PF_CakeEffect = Particles("CakeEffect", {Smoke(4, 0.4f, 0.42f), Debris({"shard_cake"}, 7), Sprinkles(6, 0.7f)}),
+        .PF_CakeEffect =
+            Particles("CakeEffect", {Smoke(4, 0.4f, 0.42f), Debris({"shard_cake"}, 7), Sprinkles(6, 0.7f)}),
         .PF_JamEffect = Particles("JamEffect", {Wave(1.1f, 0.3f, kRose), Debris({"shard_jam"}, 6, 0.7f)}),
-        .PF_CrackerEffect = ByColor("CrackerEffect", {Smoke(4, 0.4f, 0.42f, kFlour), Debris({"shard_cracker"}, 7), Debris(crumbs, 3)}),
+        .PF_CrackerEffect = ByColor("CrackerEffect", {Smoke(4, 0.4f, 0.42f, kFlour),
+                                                      Debris({"shard_cracker"}, 7), Debris(crumbs, 3)}),
         .PF_BottleEffect = Shattering("BottleEffect", "shard_bottle", 11, kMint),
         .PF_BottleEffect2 = Shattering("BottleEffect2", "shard_bottle", 7, kMint),
         .PF_BottleEffect3 = Shattering("BottleEffect3", "shard_bottle", 4, kMint),
         .PF_BottleShine = Particles("BottleShine", {Glow(1.4f, 0.4f), Trail(45, 1, 0.36f)}),
-        .PF_MagicColorEffect = Particles("MagicColorEffect", {Spectrum(1.5f, 0.45f), Multicolored(Sparkles(8, 0.6f))}),
+        .PF_MagicColorEffect =
+            Particles("MagicColorEffect", {Spectrum(1.5f, 0.45f), Multicolored(Sparkles(8, 0.6f))}),
         .PF_S_TreeEffect = Shattering("S_TreeEffect", "shard_leaf", 8, kGold),
-        .PF_JewelTreeEffect = Particles("JewelTreeEffect",
-            {Flash(2, 0.3f, kGold), Debris({"shard_jewel", "shard_leaf"}, 10, 1.2f), Multicolored(Sparkles(8, 0.9f))}),
+        .PF_JewelTreeEffect = Particles(
+            "JewelTreeEffect", {Flash(2, 0.3f, kGold), Debris({"shard_jewel", "shard_leaf"}, 10, 1.2f),
+                                Multicolored(Sparkles(8, 0.9f))}),
         .PF_SteleHideEffect = Crumbling("SteleHideEffect", "shard_stele_cover", 8, kFlour),
         .PF_LineEffect = {"LineEffect", LineEffect::AddTo},
         .PF_LineBombEffect = Particles("LineBombEffect", {Glow(1.4f, 0.3f), Flash(1.2f, 0.2f)}),
         .PF_BigShotEffect = Particles("BigShotEffect", {Flash(3, 0.3f, kGold), Sparks(12, 1.6f, kGold)}),
         .PF_ItemChangeEffect = Appearing("ItemChangeEffect", kGold, Sparkles(7, 0.7f)),
         .PF_SignEffect = {"SignEffect", BuildSign},
-        .PF_BigBrustEffect = Particles("BigBrustEffect",
-            {Smoke(22, 3, 2.2f, kSoot), Glow(10, 0.6f, kFire), Pop({"fx_blast"}, 6, 0.45f), Wave(11, 0.6f, kFire),
-             Sparks(28, 4.5f, kGold), Debris({"shard_clock"}, 14, 2.4f)}),
+        .PF_BigBrustEffect =
+            Particles("BigBrustEffect",
+                      {Smoke(22, 3, 2.2f, kSoot), Glow(10, 0.6f, kFire), Pop({"fx_blast"}, 6, 0.45f),
+                       Wave(11, 0.6f, kFire), Sparks(28, 4.5f, kGold), Debris({"shard_clock"}, 14, 2.4f)}),
         .PF_BlockEffect = Appearing("BlockEffect", kFaint, Sparkles(3, 0.45f)),
     };
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/scene/SceneObject.h"
 
 namespace crumbtrail {

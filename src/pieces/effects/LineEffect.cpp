@@ -51,7 +51,8 @@ void LineEffect::LineCEffect(Vec3 pos, ColorType color, bool bonus) {
     LineShotEffect(color, LineType::CrossLT, bonus);
 }
 
-void LineEffect::PlayBeams(Vec3 pos, ColorType color, std::initializer_list<SpriteRenderer*> beams, float length, float time) {
+void LineEffect::PlayBeams(Vec3 pos, ColorType color, std::initializer_list<SpriteRenderer*> beams,
+                           float length, float time) {
     Reset({pos.x, pos.y, kBeamDepth});
     const Sprite sprite = color == ColorType::None
                               ? m_ListLineSpr[Random::Int(0, static_cast<int>(m_ListLineSpr.size()))]
@@ -101,7 +102,8 @@ void LineEffect::LineShotBigEffect(Vec3 pos, ColorType color, LineType line) {
     ScheduleRestore(kBigShotLife);
 }
 
-void LineEffect::Fire(std::initializer_list<Shot> shots, float start, float depth, float distance, float time) {
+void LineEffect::Fire(std::initializer_list<Shot> shots, float start, float depth, float distance,
+                      float time) {
     for (const auto& [picture, way] : shots) {
         SceneObject& shot = picture->Object();
         shot.SetActive(true);

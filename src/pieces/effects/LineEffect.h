@@ -57,7 +57,8 @@ private:
         Vec2 way;
     };
 
-    void PlayBeams(Vec3 pos, ColorType color, std::initializer_list<SpriteRenderer*> beams, float length, float time);
+    void PlayBeams(Vec3 pos, ColorType color, std::initializer_list<SpriteRenderer*> beams, float length,
+                   float time);
     /// Each shot starts `start` along its way, at `depth`, and flies until it is `distance` along.
     void Fire(std::initializer_list<Shot> shots, float start, float depth, float distance, float time);
 };

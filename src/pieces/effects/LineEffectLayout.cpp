@@ -74,7 +74,8 @@ void LineEffect::AddTo(SceneObject& object) {
     line.LineCR = AddBeam(object, -45);
     for (SpriteRenderer** shot : {&line.LineShot1, &line.LineShot2, &line.LineShot3, &line.LineShot4})
         *shot = AddShot(object);
-    for (SpriteRenderer** shot : {&line.LineShotBig1, &line.LineShotBig2, &line.LineShotBig3, &line.LineShotBig4})
+    for (SpriteRenderer** shot :
+         {&line.LineShotBig1, &line.LineShotBig2, &line.LineShotBig3, &line.LineShotBig4})
         *shot = AddBigShot(object);
     AddFigure(line);
 

@@ -79,7 +79,8 @@ void SignEffect::Play(SpriteRenderer* render, float brightness, float time) {
 
 Routine SignEffect::Co_AdditiveEffect(float brightness) {
     m_Sr->m_Color = kBlack;
-    TweenColor(*m_Sr, {brightness, brightness, brightness, 1}, kSignBlink).SetLoops(kLoopForever, LoopStyle::Yoyo);
+    TweenColor(*m_Sr, {brightness, brightness, brightness, 1}, kSignBlink)
+        .SetLoops(kLoopForever, LoopStyle::Yoyo);
     co_await Seconds{m_Time};
     Restore();
 }

@@ -32,7 +32,8 @@ void BombItem::CombineBrust(ItemType combinetype, Action Complete) {
 }
 
 void BombItem::MissionApply() {
-    ReportWithPair(MissionKind::Bomb, {MissionKind::Bomb_Line, MissionKind::Bomb_Cross, MissionKind::Bomb_Bomb});
+    ReportWithPair(MissionKind::Bomb,
+                   {MissionKind::Bomb_Line, MissionKind::Bomb_Cross, MissionKind::Bomb_Bomb});
 }
 
 }  // namespace crumbtrail

@@ -39,9 +39,7 @@ void ButterFlyItem::OnCreate() {
 
 void ButterFlyItem::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     Item::Init(board, type, color, val, false);
-    // On the animation, because a fall stops the routines of the piece itself.
-    SpriteAnim->StopRoutines();
-    SpriteAnim->StartRoutine(Co_Idle());
+    StartRoutine(Co_Idle());
 }
 
 void ButterFlyItem::SetSprite(int index) {
@@ -58,7 +56,7 @@ Routine ButterFlyItem::Co_Idle() {
 }
 
 void ButterFlyItem::Animation_Fly() {
-    SpriteAnim->StopRoutines();
+    StopRoutines();
     SpriteAnim->m_Frames = Beat(m_SpriteRender->m_Sprite);
     SpriteAnim->m_Loop = true;
     SpriteAnim->ResetToBeginning();

@@ -12,10 +12,16 @@ Item& RainbowItem::AddTo(SceneObject& object) {
     SceneObject& picture = *object.Children().front();
     auto& rainbow = object.Add<RainbowItem>();
     rainbow.ani_Rainbow = &object.Add<Animator>().AddState(
-        "Turn", AnimationClip(kTurnTime).Looping().Rotation(picture, {{0, 0}, {kTurnTime, -360, Ease::Linear}}));
+        "Turn",
+        AnimationClip(kTurnTime).Looping().Rotation(picture, {{0, 0}, {kTurnTime, -360, Ease::Linear}}));
     rainbow.pt_Rainbow = &picture.AddChild("Glitter").Add<ParticleManager>();
-    rainbow.pt_Rainbow->AddSystem({.frames = {"fx_sparkle"}, .blend = Blend::Additive, .rate = 4, .looping = true,
-                                   .lifetime = 0.7f, .radius = {0.12f, 0.32f}, .size = {0.18f, 0.32f},
+    rainbow.pt_Rainbow->AddSystem({.frames = {"fx_sparkle"},
+                                   .blend = Blend::Additive,
+                                   .rate = 4,
+                                   .looping = true,
+                                   .lifetime = 0.7f,
+                                   .radius = {0.12f, 0.32f},
+                                   .size = {0.18f, 0.32f},
                                    .growth = {0, 1, 0}});
     return rainbow;
 }

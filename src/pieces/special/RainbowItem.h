@@ -7,8 +7,8 @@ namespace crumbtrail {
 class Animator;
 class ParticleManager;
 
-/// Clears every piece of one colour: its partner's, or any when it is hit. With a special piece it first turns
-/// that colour into such pieces, and with another rainbow it clears the board.
+/// Clears every piece of one colour: its partner's, or any when it is hit. With a special piece it first
+/// turns that colour into such pieces, and with another rainbow it clears the board.
 class RainbowItem : public SpecialItem {
 public:
     /// For an object that has its picture as its first child.

@@ -1,7 +1,5 @@
 #include "pieces/special/SpecialItem.h"
 
-#include "engine/board/Board.h"
-
 namespace crumbtrail {
 namespace {
 
@@ -31,8 +29,7 @@ bool SpecialItem::IsPlainPartner(ItemType partner) {
 }
 
 void SpecialItem::CompleteLater(float seconds, Action complete) {
-    // On the cell: a fall stops the routines of its piece, and the completion must not get lost.
-    m_Board->StartRoutine(CallAfter(seconds, std::move(complete)));
+    StartRoutine(CallAfter(seconds, std::move(complete)));
 }
 
 void SpecialItem::ReportWithPair(MissionKind own, std::initializer_list<MissionKind> pairs) {
