@@ -115,6 +115,7 @@ private:
 
     bool IsDropAnimCheck = false;
     int permissibleFrame = 0;
+    RoutineHandle m_DropAnimCheck;
     unsigned m_Life = 0;
 };
 

@@ -27,6 +27,8 @@ class ItemManager : public Component {
 public:
     static inline SceneStatic<ItemManager*> Instance;
     static const std::vector<ItemObj>& List_Item();
+    /// Null for a kind that the table lacks.
+    static const ItemObj* Find(ItemType type);
 
     void OnCreate() override;
     /// At a stage start.

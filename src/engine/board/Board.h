@@ -178,15 +178,16 @@ public:
     void PanelBrust(Board* arroundRoot);
     /// Starts the cell's one score text, unless that is under way.
     void ShowSore_Init(Board* db, ColorType color);
-    /// Range hits that have been ordered with a delay and have not landed yet.
-    static inline SceneStatic<int> s_HitsUnderWay;
+    /// What the turn must wait for that no cell flag shows: delayed hits and jam, and pieces leaving by a
+    /// warp.
+    static inline SceneStatic<int> s_UnderWay;
 
     bool IsJamPanelPossible() const;
     void JamPanelCreate(float delay);
     /// For a shot that carries jam: spreads it here if it can, and tells whether the shot keeps it.
     bool JamPanelCreateCountinue(bool jam);
 
-    // Match searches (BoardMatches.cpp). None of the lists holds the cell itself.
+    // Match searches (Board.cpp). None of the lists holds the cell itself.
 
     void FindMatches_Dir_Recursive(ColorType color, List& countedItem, SQR_DIR dir) const;
     bool CheckColorMatch(ColorType color, SQR_DIR dir) const;
@@ -300,11 +301,13 @@ private:
     Routine Co_ShowScore(Board* db, ColorType color);
     Routine Co_JamPanelCreate(float delay);
 
+    Action BeginFall();
     bool PassThrough();
-    bool FillFromSide(const Board& source);
+    bool FillFromSide();
     Board* SideDrop();
     bool IsCheckDropLine(const Board* side) const;
-    bool IsFedBy(const Board& neighbour, DROP_DIR side) const;
+    List FedCells(bool (*counts)(const Board& cell)) const;
+    void SpawnFromCreator(PanelType creator);
     bool CreatorSpawnItem_Side(const Board* side);
     void WarpOutItemCreate(Board& top);
     void WarpInItemDestroy(Board& top);
@@ -312,6 +315,7 @@ private:
     std::array<Board*, 9> m_Neighbours{};  ///< By `SQR_DIR`.
     List m_Drops;
     List MatchItemList, TempList;
+    unsigned m_FallCount = 0;
     bool m_InGravityPass = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/board/Board.h"
 #include "engine/match/MatchTypes.h"
 #include "foundation/game/GameScreens.h"
+#include "platform/tween/Tween.h"
 
 namespace crumbtrail {
 
@@ -57,6 +58,8 @@ public:
     /// Play waits for the player, and no swap, booster or jump is in flight: the board takes a touch and the
     /// stage a pause.
     bool IsAtRest() const;
+    /// Nothing is bursting, falling or still to be hit.
+    bool IsSettled() const;
 
     // Swaps, shuffles and hints (MatchSwap.cpp, MatchHints.cpp).
 
@@ -74,8 +77,8 @@ public:
     void FocusInit();
     template <typename T>
     bool FocusContainsItem() const {
-        for (const ItemRef& item : List_FocusItem) {
-            if (dynamic_cast<T*>(item.Get())) return true;
+        for (const Pulse& pulse : List_FocusItem) {
+            if (dynamic_cast<T*>(pulse.item.Get())) return true;
         }
         return false;
     }
@@ -140,6 +143,15 @@ public:
     bool m_HintOffer = false;
 
 private:
+    /// A piece that swells and shrinks to catch the eye.
+    struct Pulse {
+        explicit Pulse(Item& piece);
+        void Stop();
+
+        ItemRef item;
+        Tween tween;
+    };
+
     void LoadAndStart(int stage, int set);
     void EndLastPlay();
     void StepInit();
@@ -160,10 +172,12 @@ private:
     Routine Co_Exchange(Item* a, Item* b);
     void ApplyAcceptedMove();
     bool Reshuffle();
+    void ScalePlainPieces(float scale);
     Routine Co_Shuffling();
     Routine Co_StopFocus();
     Routine Co_StopHint();
 
+    void EnterGameClear();
     void EnterGameFail();
     Routine Co_BonusTime();
     Routine Co_BonusWave();
@@ -175,7 +189,7 @@ private:
     StageView m_NoScreens;
     std::array<std::unique_ptr<BaseStep>, kStepCount> m_DicStep;
     BaseStep* m_Step = nullptr;
-    std::vector<ItemRef> List_FocusItem, List_HintItem;
+    std::vector<Pulse> List_FocusItem, List_HintItem;
 };
 
 }  // namespace crumbtrail

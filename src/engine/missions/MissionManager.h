@@ -69,9 +69,12 @@ private:
     void SetUpFoods();
     void ChangeShownCount(int goal, int change);
     int NextFlight(int goal);
+    /// What happens when a goal icon lands; nothing, if another play has begun by then.
+    Action Arrival(int goal, bool sound);
     Routine Co_MissionFailAnimation(Action complete);
 
     std::array<int, kMostGoals> oder_speed{};
+    unsigned m_PlayCount = 0;
     bool food_Spawn = false;
     int food_Interval = 0;
     int food_SpawnCnt = 0;

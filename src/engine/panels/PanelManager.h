@@ -30,7 +30,8 @@ public:
     static inline SceneStatic<PanelManager*> Instance;
     static const std::vector<PanelObj>& List_Panel();
 
-    /// Null for a kind that the table lacks.
+    /// Both are null for a kind that the table lacks.
+    static const PanelObj* Find(PanelType type);
     static const PanelInfo* GetPanelInfo(PanelType type);
     /// An active copy from the pool, not yet initialised. Null for a kind that the table lacks.
     Panel* CreatePanel(PanelType type, SceneObject& parent);

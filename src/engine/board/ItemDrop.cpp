@@ -1,0 +1,88 @@
+#include "engine/board/ItemDrop.h"
+
+#include "engine/board/Board.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Log.h"
+
+namespace crumbtrail {
+namespace {
+
+constexpr float kTopSpeed = 20;
+/// Both are gained per frame.
+constexpr float kEnteringGain = 0.03f;
+constexpr float kFallingGain = 0.08f;
+constexpr float kSideDropSpeed = 2.4f;
+constexpr float kLostDistance = 10;
+constexpr float kLeavingDistance = 0.2f;
+
+}  // namespace
+
+void ItemDrop::Init() {
+    Accel = 0;
+    C_Speed = C_StartSpeed;
+    E_Speed = E_StartSpeed;
+    CreateDrop = false;
+    FirstBoardDrop = true;
+}
+
+bool ItemDrop::Arrive(DROP_DIR drop_Dir, Vec3 position, Vec3 destination) {
+    switch (drop_Dir) {
+        case DROP_DIR::U: return position.y <= destination.y;
+        case DROP_DIR::D: return position.y >= destination.y;
+        case DROP_DIR::L: return position.x >= destination.x;
+        case DROP_DIR::R: return position.x <= destination.x;
+        default: return false;
+    }
+}
+
+Routine ItemDrop::Co_ItemDrop(Item* item, Vec3 destination, bool Create, bool side, Board* bd,
+                              Action complete, DROP_DIR drop_Dir) {
+    if (Create) CreateDrop = true;
+    if (side) E_Speed = consecutively + kSideDropSpeed;
+
+    SceneObject& object = item->Object();
+    const Vec3 way = destination - object.Position();
+    const Vec3 direction = way == Vec3{0} ? way : glm::normalize(way);
+    Vec3 position;
+    while (true) {
+        position = object.Position() + direction * (Time::Delta() * Accelerate());
+        const float distance = glm::distance(position, destination);
+        // A long frame can carry the piece past a destination that does not lie along `drop_Dir`.
+        if (Arrive(drop_Dir, position, destination) || glm::dot(destination - position, direction) <= 0)
+            break;
+        if (!bd && distance <= kLeavingDistance) break;
+        if (distance > kLostDistance) {
+            LogError("블록이 위로 이동 중이네...? {}", EnumName(drop_Dir));
+            break;
+        }
+        object.SetPosition(position);
+        co_await NextFrame{};
+    }
+    object.SetPosition(
+        {Vec2{destination}, item->m_ItemType == ItemType::Rainbow ? position.z : destination.z});
+    Land(bd, side);
+    if (complete) complete();
+}
+
+float ItemDrop::Accelerate() {
+    if (CreateDrop) return C_Speed = std::min(C_Speed + (Accel += kEnteringGain), kTopSpeed);
+    return E_Speed = std::min(E_Speed + (FirstBoardDrop ? Accel += kFallingGain : kFallingGain), kTopSpeed);
+}
+
+void ItemDrop::Land(const Board* bd, bool side) {
+    if (!bd) return Init();
+    if (bd->CheckLastDrop()) {
+        PlayEffect("drop");
+        return Init();
+    }
+    FirstBoardDrop = false;
+    if (side) {
+        Accel = 0;
+        CreateDrop = false;
+    } else if (CreateDrop && std::ranges::any_of(bd->GravityReference(), &Board::m_Item)) {
+        Init();
+    }
+}
+
+}  // namespace crumbtrail

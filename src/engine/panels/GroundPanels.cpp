@@ -1,0 +1,17 @@
+#include "engine/panels/GroundPanels.h"
+
+#include "engine/board/Board.h"
+#include "platform/draw/SpriteRenderer.h"
+
+namespace crumbtrail {
+
+void DefaultPanel::Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) {
+    Panel::Init(board, type, def, val, addInfo);
+    SetSprite(def);
+}
+
+void DefaultPanel::SetSprite(int /*def*/) {
+    m_SpriteRender->m_Sprite = m_Board->Index() % 2 == 0 ? "tile_0" : "tile_1";
+}
+
+}  // namespace crumbtrail

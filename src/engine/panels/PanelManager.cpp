@@ -1,0 +1,64 @@
+#include "engine/panels/PanelManager.h"
+
+#include <fmt/core.h>
+
+#include "engine/Pictures.h"
+#include "engine/match/MatchTypes.h"
+#include "foundation/pool/ObjectPool.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/input/Collider.h"
+
+namespace crumbtrail {
+namespace {
+
+/// Holes are not there to be touched, and the markers must let the pointer through to the piece behind them.
+bool TakesTouches(PanelType type) {
+    return type < PanelType::Default_Empty && type > PanelType::Warp_In;
+}
+
+void Build(const PanelObj& row, SceneObject& object) {
+    std::vector<Sprite> pictures = row.Pictures();
+    object.AddChild("Sprite").Add<SpriteRenderer>(pictures.front());
+    Panel& panel = row.addTo ? row.addTo(object) : object.Add<Panel>();
+    static_cast<PanelInfo&>(panel) = row.info;
+    if (panel.List_Sprite.empty()) panel.List_Sprite = std::move(pictures);
+    if (!TakesTouches(row.m_PanelType)) return;
+    object.Add<Collider>(Vec2{kCellSize}).m_Pressed.Join([&panel](const PointerEvent&) { panel.OnPress(); });
+}
+
+}  // namespace
+
+std::vector<Sprite> PanelObj::Pictures() const {
+    if (byColor) return PicturesByColor(picture);
+    if (pictureCount == 1) return {Sprite(picture)};
+    std::vector<Sprite> pictures;
+    for (int number = 1; number <= pictureCount; ++number)
+        pictures.emplace_back(fmt::format("{}_{}", picture, number));
+    return pictures;
+}
+
+const PanelObj* PanelManager::Find(PanelType type) {
+    const auto row = std::ranges::find(List_Panel(), type, &PanelObj::m_PanelType);
+    return row == List_Panel().end() ? nullptr : &*row;
+}
+
+const PanelInfo* PanelManager::GetPanelInfo(PanelType type) {
+    const PanelObj* row = Find(type);
+    return row ? &row->info : nullptr;
+}
+
+void PanelManager::OnCreate() {
+    Instance = this;
+    for (const PanelObj& row : List_Panel()) {
+        m_Templates.emplace_back(std::string(EnumName(row.m_PanelType)),
+                                 [&row](SceneObject& object) { Build(row, object); });
+    }
+}
+
+Panel* PanelManager::CreatePanel(PanelType type, SceneObject& parent) {
+    const PanelObj* row = Find(type);
+    return row ? ObjectPool::Instance->GetObject<Panel>(m_Templates[row - List_Panel().data()], parent)
+               : nullptr;
+}
+
+}  // namespace crumbtrail
