@@ -56,6 +56,9 @@ public:
     virtual bool isTutorial() const { return false; }
     virtual void Tutorial_Stage_Init() {}
     virtual void Tutorial_Start(int /*stage*/, int /*start_page*/, int /*end_page*/) {}
+    virtual void Tutorial_End() {}
+    /// Moves the first open cell of a tutorial page to (x, y). False if there is no such page.
+    virtual bool Tutorial_PointAt(int /*stage*/, int /*page*/, int /*x*/, int /*y*/) { return false; }
 
     // The pop-ups.
     /// A stage is about to be loaded: the next visit to the map offers no removal of advertisements.
