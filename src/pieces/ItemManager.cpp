@@ -50,6 +50,11 @@ const ItemObj* ItemManager::Find(ItemType type) {
     return row == List_Item().end() ? nullptr : &*row;
 }
 
+ColorType ItemManager::ColorFor(ItemType type, ColorType wanted) {
+    const ItemObj* row = Find(type);
+    return row && row->byColor ? wanted : ColorType::None;
+}
+
 void ItemManager::OnCreate() {
     Instance = this;
     for (const ItemObj& row : List_Item()) {

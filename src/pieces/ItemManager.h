@@ -29,6 +29,8 @@ public:
     static const std::vector<ItemObj>& List_Item();
     /// Null for a kind that the table lacks.
     static const ItemObj* Find(ItemType type);
+    /// `wanted` for a kind that comes in colours, and `None` for the others.
+    static ColorType ColorFor(ItemType type, ColorType wanted);
 
     void OnCreate() override;
     /// At a stage start.

@@ -146,6 +146,8 @@ public:
     void GenPanel(PanelType type, int def, int val, std::string_view addInfo = {});
     /// Makes a marker that is kept outside the stack: a belt, a warp, a food exit or a bear start.
     void GenSpecialPanel(PanelType type, int def, int val, std::string_view addInfo = {});
+    /// Takes a panel out of the stack and hands it back to the pool. Nothing happens if it is not there.
+    void RemovePanel(Panel* panel);
     static void AddMgrVarClear();
     static void SpecialPanelDestory();
     /// The middle of the edge by which pieces leave, moved outwards by the offset, at the kind's depth.

@@ -142,8 +142,7 @@ Routine Board::Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy) {
     m_PanelBrusting = false;
     co_await Seconds{panel->PanelDestoryTime - kPanelRecovery};
     panel->MissionApply();
-    // One that has left the stack meanwhile is back in the pool already, and may be serving another cell.
-    if (destroy && std::erase(m_ListPanel, panel) > 0) ObjectPool::Instance->Restore(panel->Object());
+    if (destroy) RemovePanel(panel);
     m_MatchingCheck = true;
     --m_PanelBrusting_Ctn;
     ResumeMatching();

@@ -105,6 +105,10 @@ void Board::GenPanel(PanelType type, int def, int val, std::string_view addInfo)
     RegisterPanel(panel);
 }
 
+void Board::RemovePanel(Panel* panel) {
+    if (std::erase(m_ListPanel, panel) > 0) ObjectPool::Instance->Restore(panel->Object());
+}
+
 void Board::RegisterPanel(Panel& panel) {
     using enum PanelType;
     const PanelType type = panel.m_PanelType;

@@ -9,6 +9,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/stage/DataManager.h"
+#include "pieces/collectables/JellyMon.h"
 #include "pieces/ItemManager.h"
 #include "pieces/abilities/AbilityManager.h"
 #include "platform/scene/Camera.h"
@@ -110,6 +111,7 @@ void MatchManager::EndLastPlay() {
     BaseStep::isItemStep = false;
     Item::SwitchStart = false;
     Item::SwitchingTouch = false;
+    JellyMon::ResetForStage();
     Board::s_UnderWay = 0;
     Board::isTutorialSeed = false;
     Board::List_Seed->clear();

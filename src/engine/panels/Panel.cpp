@@ -1,6 +1,7 @@
 #include "engine/panels/Panel.h"
 
 #include "engine/match/MatchManager.h"
+#include "engine/missions/MissionManager.h"
 #include "platform/draw/SpriteRenderer.h"
 
 namespace crumbtrail {
@@ -20,6 +21,10 @@ void Panel::Init(Board* board, PanelType type, int def, int val, std::string_vie
 
 void Panel::SetSprite(int def) {
     if (def >= 1 && def <= std::ssize(List_Sprite)) m_SpriteRender->m_Sprite = List_Sprite[def - 1];
+}
+
+void Panel::Report(MissionType type, MissionKind kind) {
+    MissionManager::Instance->MissionApply(&Object(), type, kind);
 }
 
 void Panel::SetVisible(bool visible) {

@@ -67,6 +67,10 @@ public:
     int Value = 0;
     /// From a hit to its report to the missions.
     float PanelDestoryTime = kDefaultDestroyTime;
+
+protected:
+    /// Counts one layer of this panel for a goal.
+    void Report(MissionType type, MissionKind kind);
 };
 
 }  // namespace crumbtrail

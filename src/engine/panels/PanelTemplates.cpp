@@ -1,5 +1,15 @@
 // Every kind of panel: its flags, its score, its pictures and its class.
 
+#include "engine/panels/blockers/BottleCagePanel.h"
+#include "engine/panels/blockers/CrackerPanel.h"
+#include "engine/panels/blockers/IceCreamPanel.h"
+#include "engine/panels/blockers/JamPanel.h"
+#include "engine/panels/blockers/MagicColorPanel.h"
+#include "engine/panels/blockers/RingPanel.h"
+#include "engine/panels/blockers/S_TreePanel.h"
+#include "engine/panels/bodies/CakePanel.h"
+#include "engine/panels/bodies/JewelTreePanel.h"
+#include "engine/panels/bodies/StelePanel.h"
 #include "engine/panels/GroundPanels.h"
 #include "engine/panels/PanelManager.h"
 #include "engine/panels/machines/ConveyerBeltPanel.h"
@@ -43,30 +53,30 @@ const std::vector<PanelObj>& PanelManager::List_Panel() {
         {Default_Empty, kHole, "", 1, false, Add<EmptyPanel>},
         {Fixed_Block, kWall, "wall", 1, false, Add<FixedPanel>},
 
-        {Stele, kStele, "stele_2x1"},
-        {Stele_Hide, kFloor, "stele_cover", 3},
-        {Wafer_floor, kFloor, "wafer", 3},
-        {Jam, kMarker, "jam"},
-        {MagicColor, kMagicColor, "magic_color"},
+        {Stele, kStele, "stele_2x1", 1, false, Add<StelePanel>},
+        {Stele_Hide, kFloor, "stele_cover", 3, false, Add<SteleHidePanel>},
+        {Wafer_floor, kFloor, "wafer", 3, false, Add<WaferPanel>},
+        {Jam, kMarker, "jam", 1, false, Add<JamPanel>},
+        {MagicColor, kMagicColor, "magic_color", 1, false, Add<MagicColorPanel>},
 
-        {Bread_Block, kBlock, "bread", 5},
-        {IceCream_Block, kBlock, "ice_cream", 3},
-        {IceCream_Creator, kWall, "ice_cream_creator"},
-        {Cracker, kBlock, "cracker", 1, true},
-        {S_Tree, kBlock, "item_tree", 5},
-        {Ring, kRing, "ring", 1, true},
-        {Cake_A, kBlock, "cake_a", 3},
-        {Cake_B, kBlock, "cake_b", 3},
-        {Cake_C, kBlock, "cake_c", 3},
-        {Cake_D, kBlock, "cake_d", 3},
-        {JewelTree_A, kJewelTree, "jewel_tree"},
-        {JewelTree_B, kJewelTree, "jewel_tree"},
-        {JewelTree_C, kJewelTree, "jewel_tree"},
-        {JewelTree_D, kJewelTree, "jewel_tree"},
+        {Bread_Block, kBlock, "bread", 5, false, Add<BreadPanel>},
+        {IceCream_Block, kBlock, "ice_cream", 3, false, Add<IceCreamPanel>},
+        {IceCream_Creator, kWall, "ice_cream_creator", 1, false, Add<IceCreamCreatorPanel>},
+        {Cracker, kBlock, "cracker", 1, true, Add<CrackerPanel>},
+        {S_Tree, kBlock, "item_tree", 5, false, Add<S_TreePanel>},
+        {Ring, kRing, "ring", 1, true, Add<RingPanel>},
+        {Cake_A, kBlock, "cake_a", 3, false, Add<CakePanel>},
+        {Cake_B, kBlock, "cake_b", 3, false, Add<CakePanel>},
+        {Cake_C, kBlock, "cake_c", 3, false, Add<CakePanel>},
+        {Cake_D, kBlock, "cake_d", 3, false, Add<CakePanel>},
+        {JewelTree_A, kJewelTree, "jewel_tree", 1, false, Add<JewelTreePanel>},
+        {JewelTree_B, kJewelTree, "jewel_tree", 1, false, Add<JewelTreePanel>},
+        {JewelTree_C, kJewelTree, "jewel_tree", 1, false, Add<JewelTreePanel>},
+        {JewelTree_D, kJewelTree, "jewel_tree", 1, false, Add<JewelTreePanel>},
 
-        {Lolly_Cage, kLollyCage, "lolly_cage", 3},
-        {Ice_Cage, kIceCage, "ice_cage", 3},
-        {Bottle_Cage, kBottleCage, "bottle", 6},
+        {Lolly_Cage, kLollyCage, "lolly_cage", 3, false, Add<LollyCagePanel>},
+        {Ice_Cage, kIceCage, "ice_cage", 3, false, Add<IceCagePanel>},
+        {Bottle_Cage, kBottleCage, "bottle", 6, false, Add<BottleCagePanel>},
 
         {ConveyerBelt, kMarker, "belt_straight", 1, false, ConveyerBeltPanel::AddTo},
         {Warp_In, kMarker, "warp_in", 1, false, WarpInPanel::AddTo},

@@ -1,5 +1,6 @@
 // The abilities that no swap starts: the boosters, the cake and the jelly monster.
 #include "engine/match/MatchManager.h"
+#include "engine/panels/bodies/CakePanel.h"
 #include "foundation/sound/SoundManager.h"
 #include "pieces/abilities/AbilityManager.h"
 #include "pieces/abilities/AbilityParts.h"
@@ -51,12 +52,14 @@ Routine AbilityManager::Co_Ability_CakePanel(Board* board, Action complete) {
     co_await Seconds{kFuse};
 
     complete();
+    CakePanel::IsCakeAbility = true;
     for (int ring = 1; ring <= kRings; ++ring) {
         Board::List cells = board->GetBoardAround2X2(ring, true);
         std::erase_if(cells, [](const Board* cell) { return cell->m_IsCakeBoard; });
         HitAll(cells, board, ItemType::None);
         co_await Seconds{kRingPause};
     }
+    CakePanel::IsCakeAbility = false;
     m_MatchMgr->SpecialEffect = false;
 }
 
