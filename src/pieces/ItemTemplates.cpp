@@ -2,6 +2,15 @@
 
 #include "pieces/ItemManager.h"
 #include "pieces/NormalItem.h"
+#include "pieces/collectables/ChameleonItem.h"
+#include "pieces/collectables/DonutItem.h"
+#include "pieces/collectables/FoodItem.h"
+#include "pieces/collectables/JellyBearItem.h"
+#include "pieces/collectables/JellyMon.h"
+#include "pieces/collectables/KeyItem.h"
+#include "pieces/collectables/MysteryItem.h"
+#include "pieces/collectables/SpiralItem.h"
+#include "pieces/collectables/TimeBombItem.h"
 #include "pieces/special/BombItem.h"
 #include "pieces/special/BonusItems.h"
 #include "pieces/special/ButterFlyItem.h"
@@ -46,21 +55,21 @@ const std::vector<ItemObj>& ItemManager::List_Item() {
         {BonusCross, kBonus, "bonus_cross", false, Add<BonusCrossItem>},
         {BonusBomb, kBonus, "bonus_bomb", false, Add<BonusBombItem>},
 
-        {Donut, kObstacle, "donut"},
-        {Spiral, kObstacle, "spiral"},
-        {JellyBear, {.DestoryScore = 500}, "bear", kByColor},
-        {TimeBomb, {.DestoryScore = 300}, "time_bomb", kByColor},
-        {Mystery, {.DestoryScore = 40, .HaveNextItem = true}, "mystery", kByColor},
-        {Chameleon, {.DestoryScore = 40}, "chameleon", kByColor},
-        {Key, {.DestoryScore = 100}, "key", kByColor},
-        {JellyMon, {.m_Brust = false}, "jelly_mon", kByColor},
+        {Donut, kObstacle, "donut", false, Add<DonutItem>},
+        {Spiral, kObstacle, "spiral", false, Add<SpiralItem>},
+        {JellyBear, {.DestoryScore = 500}, "bear", kByColor, Add<JellyBearItem>},
+        {TimeBomb, {.DestoryScore = 300}, "time_bomb", kByColor, Add<TimeBombItem>},
+        {Mystery, {.DestoryScore = 40, .HaveNextItem = true}, "mystery", kByColor, Add<MysteryItem>},
+        {Chameleon, {.DestoryScore = 40}, "chameleon", kByColor, Add<ChameleonItem>},
+        {Key, {.DestoryScore = 100}, "key", kByColor, Add<KeyItem>},
+        {JellyMon, {.m_Brust = false}, "jelly_mon", kByColor, Add<crumbtrail::JellyMon>},
         {Ghost, {.DestoryScore = 300, .Match = false}, "ghost", false, GhostItem::AddTo},
-        {Misson_Food1, kFood, "food_1"},
-        {Misson_Food2, kFood, "food_2"},
-        {Misson_Food3, kFood, "food_3"},
-        {Misson_Food4, kFood, "food_4"},
-        {Misson_Food5, kFood, "food_5"},
-        {Misson_Food6, kFood, "food_6"},
+        {Misson_Food1, kFood, "food_1", false, Add<FoodItem>},
+        {Misson_Food2, kFood, "food_2", false, Add<FoodItem>},
+        {Misson_Food3, kFood, "food_3", false, Add<FoodItem>},
+        {Misson_Food4, kFood, "food_4", false, Add<FoodItem>},
+        {Misson_Food5, kFood, "food_5", false, Add<FoodItem>},
+        {Misson_Food6, kFood, "food_6", false, Add<FoodItem>},
     };
     return rows;
 }

@@ -1,5 +1,7 @@
 // Every kind of panel: its flags, its score, its pictures and its class.
 
+#include "engine/panels/GroundPanels.h"
+#include "engine/panels/PanelManager.h"
 #include "engine/panels/blockers/BottleCagePanel.h"
 #include "engine/panels/blockers/CrackerPanel.h"
 #include "engine/panels/blockers/IceCreamPanel.h"
@@ -10,8 +12,6 @@
 #include "engine/panels/bodies/CakePanel.h"
 #include "engine/panels/bodies/JewelTreePanel.h"
 #include "engine/panels/bodies/StelePanel.h"
-#include "engine/panels/GroundPanels.h"
-#include "engine/panels/PanelManager.h"
 #include "engine/panels/machines/ConveyerBeltPanel.h"
 #include "engine/panels/machines/CreatorPanel.h"
 #include "engine/panels/machines/FoodArvPanel.h"

@@ -77,7 +77,7 @@ void MagicColorStep::Recolor(Board& cell) {
     Item& item = *cell.m_Item;
     SceneObject& piece = item.Object();
     ++AnimCnt;
-    panel.IsRotate = true;
+    panel.SetIsRotate(true);
     EffectManager::Instance->MagicColorEffect(cell.GetBoardPos());
     Sequence(cell.Object())
         .Append(TweenScale(piece, 0, kSwirlTime).SetEase(Ease::Linear))
@@ -89,7 +89,7 @@ void MagicColorStep::Recolor(Board& cell) {
         .Append(TweenScale(piece, 1, kSwirlTime).SetEase(Ease::Linear))
         .Join(TweenRotation(piece, 360, kSwirlTime).SetRelative().SetEase(Ease::Linear))
         .OnComplete([this, &panel, &piece, &cell] {
-            panel.IsRotate = false;
+            panel.SetIsRotate(false);
             piece.SetLocalScale(1);
             piece.SetLocalRotation(0);
             cell.m_MatchingCheck = true;

@@ -82,7 +82,7 @@ void specialEffect(const Board::List& match, Board* target, const char* sound) {
     const auto found =
         std::ranges::find_if(match, [](const Board* cell) { return cell->Holds(ItemType::JellyMon); });
     auto* monster = found == match.end() ? nullptr : static_cast<JellyMon*>((*found)->m_Item);
-    if (monster && !monster->m_IsFull) return Feed(*monster, match);
+    if (monster && !monster->m_IsFull()) return Feed(*monster, match);
     if (target) Merge(match, *target, sound);
 }
 

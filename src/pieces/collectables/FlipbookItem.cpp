@@ -7,7 +7,8 @@ namespace crumbtrail {
 
 void FlipbookItem::OnCreate() {
     Item::OnCreate();
-    SpriteAnim = &m_SpriteRender->Object().Add<SpriteAnimation>(std::vector<Sprite>{}, kFramesPerSecond, false);
+    SpriteAnim =
+        &m_SpriteRender->Object().Add<SpriteAnimation>(std::vector<Sprite>{}, kFramesPerSecond, false);
     Animation_Stop();
 }
 

@@ -134,7 +134,9 @@ void JellyMon::Jump(Board* target) {
     TouchEffect->Object().SetActive(false);
     PlayEffect("jellymon_jump");
     m_UIMgr->JellyMon_Select(false);
-    kJump.Start(Object(), Object().Position(), target->GetBoardPos()).OnComplete([this, target] { Smash(target); });
+    kJump.Start(Object(), Object().Position(), target->GetBoardPos()).OnComplete([this, target] {
+        Smash(target);
+    });
 }
 
 void JellyMon::Smash(Board* target) {
@@ -143,8 +145,9 @@ void JellyMon::Smash(Board* target) {
     if (m_Board->m_IsJamBoard) target->JamPanelCreate(0);
     m_EatCnt = 0;
     SetColor(GetColorRandom(false));
-    m_AbilityMgr->Ability_JellyMon(target, kSmashRange,
-                                   [self = ItemRef(this), target, color = m_Color] { Resettle(self, target, color); });
+    m_AbilityMgr->Ability_JellyMon(target, kSmashRange, [self = ItemRef(this), target, color = m_Color] {
+        Resettle(self, target, color);
+    });
 }
 
 }  // namespace crumbtrail

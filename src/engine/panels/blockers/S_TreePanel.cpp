@@ -12,7 +12,9 @@ namespace {
 
 using enum ItemType;
 /// By the columns of the table.
-constexpr ItemType kFruits[S_TreeData::kColumns] = {Normal, Line_X, Line_Y, Line_C, Bomb, Rainbow, Donut, Spiral, JellyBear, TimeBomb, Mystery, Chameleon, JellyMon, Ghost, Key};
+constexpr ItemType kFruits[S_TreeData::kColumns] = {Normal,  Line_X,    Line_Y,   Line_C,    Bomb,
+                                                    Rainbow, Donut,     Spiral,   JellyBear, TimeBomb,
+                                                    Mystery, Chameleon, JellyMon, Ghost,     Key};
 
 ItemType DrawFruit(const S_TreeData& table, int row) {
     int draw = Random::Int(0, table.total[row]);
@@ -33,7 +35,8 @@ void S_TreePanel::OnLayerLost(Vec3 place) {
 
 void S_TreePanel::S_TreeItemCreate() {
     const std::optional<S_TreeData>& table = ItemManager::Instance->m_S_TreeData;
-    const ItemType fruit = table ? DrawFruit(*table, static_cast<int>(m_Board->m_CSD->S_Tree_SettingType)) : Normal;
+    const ItemType fruit =
+        table ? DrawFruit(*table, static_cast<int>(m_Board->m_CSD->S_Tree_SettingType)) : Normal;
     m_Board->GenItem(fruit, ItemManager::ColorFor(fruit, ColorType::Rnd));
 }
 

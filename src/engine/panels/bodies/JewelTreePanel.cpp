@@ -12,7 +12,8 @@ namespace crumbtrail {
 namespace {
 
 constexpr Vec2 kTreeCentre{kCellSize / 2, -kCellSize / 2};
-constexpr Vec2 kJewelPlaces[kJewelTreeItemCount] = {{-0.40f, 0.14f}, {-0.16f, 0.42f}, {0.16f, 0.42f}, {0.40f, 0.14f}};
+constexpr Vec2 kJewelPlaces[kJewelTreeItemCount] = {
+    {-0.40f, 0.14f}, {-0.16f, 0.42f}, {0.16f, 0.42f}, {0.40f, 0.14f}};
 constexpr const char* kJewelPictures[kJewelTreeItemCount] = {"jewel_1", "jewel_2", "jewel_3", "jewel_4"};
 
 constexpr float kGrowTime = 0.3f, kChimeDelay = 0.2f, kRestAfterChime = 0.3f, kRipeTime = 0.5f;
@@ -75,7 +76,8 @@ Routine JewelTreePanel::Co_Harvest() {
     for (int index = 0; index < kJewelTreeItemCount; ++index) {
         const ItemType type = stage.JewelTreeItem[index];
         const Vec3 place = m_ListJewel[index]->Object().Position();
-        fruits[index] = m_Board->CreateItem(type, ItemManager::ColorFor(type, stage.JewelTreeItemColor[index]));
+        fruits[index] =
+            m_Board->CreateItem(type, ItemManager::ColorFor(type, stage.JewelTreeItemColor[index]));
         fruits[index]->Object().SetPosition(Flight::Above(place));
         EffectManager::Instance->ItemChangeEffect(place);
     }

@@ -53,8 +53,8 @@ void StelePanel::Brust(Board* /*arroundRoot*/, Completion /*complete*/) {
 }
 
 void StelePanel::MissionApply() {
-    MissionManager::Instance->MissionApply_Stele(&m_SpriteRender->Object(), MissionType::Stele, MissionKind::Stele,
-                                                 static_cast<SteleType>(Defence));
+    MissionManager::Instance->MissionApply_Stele(&m_SpriteRender->Object(), MissionType::Stele,
+                                                 MissionKind::Stele, static_cast<SteleType>(Defence));
 }
 
 void SteleHidePanel::OnLayerLost(Vec3 place) {
