@@ -1,5 +1,6 @@
 #include "platform/runtime/Devices.h"
 
+#include "platform/ads/Advertising.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/network/Network.h"
 #include "platform/runtime/Clock.h"
@@ -18,7 +19,8 @@ Devices::Devices()
       audio(std::make_shared<SilentAudioDevice>()),
       preferences(std::make_shared<PreferenceStore>()),
       network(std::make_shared<Network>()),
-      desktop(std::make_shared<Desktop>()) {}
+      desktop(std::make_shared<Desktop>()),
+      advertising(std::make_shared<Advertising>()) {}
 
 Devices& CurrentDevices() {
     return Runtime::Current().m_Devices;

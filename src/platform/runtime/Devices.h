@@ -5,6 +5,7 @@
 
 namespace crumbtrail {
 
+class Advertising;
 class AudioDevice;
 class Clock;
 class Desktop;
@@ -27,6 +28,7 @@ struct Devices {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<Network> network;
     std::shared_ptr<Desktop> desktop;
+    std::shared_ptr<Advertising> advertising;
 };
 
 /// Those of the running runtime.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace crumbtrail {
+
+/// An advertising service. The plain class never has anything to show.
+class Advertising {
+public:
+    virtual ~Advertising() = default;
+
+    virtual bool IsRewardedAdReady() const { return false; }
+    /// `RewardedAdCompleted` follows if the player watches it to its end.
+    virtual void ShowRewardedAd() {}
+
+    virtual bool IsInterstitialAdReady() const { return false; }
+    virtual void ShowInterstitialAd() {}
+
+    /// At the top of the screen.
+    virtual void ShowBannerAd() {}
+    virtual void HideBannerAd() {}
+
+    /// No more banners or interstitials. Rewarded advertisements stay.
+    virtual void RemoveAds() {}
+
+    Event<> RewardedAdCompleted;
+};
+
+}  // namespace crumbtrail
