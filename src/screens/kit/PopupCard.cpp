@@ -10,7 +10,8 @@ PopupCard AddCard(SceneObject& popup, float height, Action onClose, int titleTex
     AddPlate(popup, "popup_awning", {0, top - 22}, {width + 40, 116});
     const TextStyle style = OutlinedText(50, kBrown);
     const Vec2 at{0, top - 122}, box{width - 80, 76};
-    Label& title = titleText < 0 ? AddLabel(popup, "", style, at, box) : AddText(popup, titleText, style, at, box);
+    Label& title =
+        titleText < 0 ? AddLabel(popup, "", style, at, box) : AddText(popup, titleText, style, at, box);
     if (onClose) {
         SceneObject& close = popup.AddChild("Close", {width / 2 - 6, top + 12});
         AddPicture(close, "button_close");

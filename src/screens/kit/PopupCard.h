@@ -16,8 +16,10 @@ struct PopupCard {
     float bottom;  ///< The lower edge, on which the main buttons sit.
 };
 
-/// With `onClose` the card gets a close button named "Close". The title is empty unless `titleText` is a number.
-PopupCard AddCard(SceneObject& popup, float height, Action onClose = {}, int titleText = -1, float width = kCardWidth);
+/// With `onClose` the card gets a close button named "Close". The title is empty unless `titleText` is a
+/// number.
+PopupCard AddCard(SceneObject& popup, float height, Action onClose = {}, int titleText = -1,
+                  float width = kCardWidth);
 
 /// Slowly turning rays to put behind a prize.
 void AddRays(SceneObject& parent, Vec2 at, float side);

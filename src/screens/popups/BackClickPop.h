@@ -14,7 +14,8 @@ public:
     virtual void BackButtonClick() = 0;
     /// The pop-up over it has closed.
     virtual void OnRevealed() {}
-    /// A pop-up has closed and this is the one that was pushed last: usually the same, but not if it opened another.
+    /// A pop-up has closed and this is the one that was pushed last: usually the same, but not if it opened
+    /// another.
     virtual void AfterClose() {}
 
 protected:

@@ -11,7 +11,7 @@ constexpr int kFirstStageWithAds = 10;
 constexpr int kMostOffers = 7;
 
 bool ChancesCount() {
-    //HOOK if (StageItemManager::Instance->TotalnowStage < kFirstStageWithAds) return false;
+    // HOOK if (StageItemManager::Instance->TotalnowStage < kFirstStageWithAds) return false;
     return !GameManager::Instance->m_GameData.AdsFreeChk;
 }
 
@@ -51,7 +51,8 @@ void Popup_Manager::OnResumePauseChk() {
 void Popup_Manager::AddFreePopSetting() {
     const GameManager& game = *GameManager::Instance;
     const bool due = game.m_fulladdisplaycnt == 2 || game.m_fulladdisplaycnt == 4;
-    if (ChancesCount() && game.m_addfreedisplaychk && due && game.m_GameData.AdsFreeDisplayCnt <= kMostOffers) {
+    if (ChancesCount() && game.m_addfreedisplaychk && due &&
+        game.m_GameData.AdsFreeDisplayCnt <= kMostOffers) {
         addfree_popupchk = true;
     }
 }

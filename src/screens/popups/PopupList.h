@@ -51,8 +51,8 @@ enum Number {
 /// When a pop-up shows: 0.2 s after its push, on the next frame, or as the one before it did.
 enum class PopUpType { parents, child, kept };
 
-/// The panel depth of a pop-up as it is built. Panels inside it take the eight depths above; the manager lifts
-/// them all together when pop-ups lie over one another.
+/// The panel depth of a pop-up as it is built. Panels inside it take the eight depths above; the manager
+/// lifts them all together when pop-ups lie over one another.
 inline constexpr int kPopupDepth = 100;
 
 struct PopupRow {

@@ -78,7 +78,8 @@ void Popup_Manager::ShowNotice(std::string text, Action action) {
 
 Routine Popup_Manager::Co_Open(const PopupRow* row, PopUpType timing) {
     SceneObject& popup = *popup_list[row->number];
-    // There is one object for each number: if it is open further down, or still closing, it starts afresh on top.
+    // There is one object for each number: if it is open further down, or still closing, it starts afresh on
+    // top.
     popup.SetActive(false);
     std::erase(popup_stack, row->number);
     popup_stack.push_back(row->number);
@@ -160,10 +161,11 @@ void Popup_Manager::OnBackKey() {
         case GAMESTATE::Main:
         case GAMESTATE::WorldMap: return Popup_Push(Popup::Quit);
         case GAMESTATE::CarPort:
-            //HOOK UI_CarPort::Instance->MoveToWorldMap();
+            // HOOK UI_CarPort::Instance->MoveToWorldMap();
             return;
         case GAMESTATE::ThreeMatch:
-            //HOOK if (match.IsAtRest() && match.m_UIMgr->isTutorial()) return TutorialManager::Instance->OnClick_Skip();
+            // HOOK if (match.IsAtRest() && match.m_UIMgr->isTutorial()) return
+            // TutorialManager::Instance->OnClick_Skip();
             if (match.IsAtRest() || match.m_MatchState == MatchState::GameClear) Popup_Push(Popup::Pause);
     }
 }

@@ -13,8 +13,8 @@ namespace crumbtrail {
 class BackClickPop;
 class TutorialTarget;
 
-/// Opens pop-ups by number, keeps the open ones on a stack with a dimmer under the topmost, and watches the back
-/// key for the whole game.
+/// Opens pop-ups by number, keeps the open ones on a stack with a dimmer under the topmost, and watches the
+/// back key for the whole game.
 class Popup_Manager : public Component {
 public:
     /// Adds the manager, the dimmer and every pop-up of the list to the interface's canvas.

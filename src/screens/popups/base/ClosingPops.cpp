@@ -74,7 +74,8 @@ void Parent_Pop::AddClosings() {
                    .Scale(Object(), {{0, 1}, {kShrinkTime, 0.7f, Ease::InBack}})
                    .Alpha(Object(), {{0.1f, 1}, {kShrinkTime, 0}}),
                [this] { Popup_pop_Game(); });
-    ani->AddState("tremble", AnimationClip(0.12f).Looping().Rotation(Object(), {{0, 0}, {0.03f, 1}, {0.09f, -1}, {0.12f, 0}}))
+    ani->AddState("tremble", AnimationClip(0.12f).Looping().Rotation(
+                                 Object(), {{0, 0}, {0.03f, 1}, {0.09f, -1}, {0.12f, 0}}))
         .AddState("still", AnimationClip().Rotation(Object(), {{0, 0}}).Scale(Object(), {{0, 1}}))
         .AddTransitionAtEnd("open", "still")
         .AddTransition("still", "tremble", "VIB_CHK")
@@ -94,10 +95,9 @@ void Parent_Pop::Popup_pop_WorldMap() {
     GameManager& game = *GameManager::Instance;
     if (game.GetGameState() == GAMESTATE::ThreeMatch) {
         MatchManager& match = *MatchManager::Instance;
-        //HOOK if (game.m_playnextdir && match.m_StageIndex == StageItemManager::Instance->TotalnowStage + 1) { StageItemManager::Instance->DirNextStage(); game.newstageclear = false; } else
-        {
-            match.EndGame();
-        }
+        // HOOK if (game.m_playnextdir && match.m_StageIndex == StageItemManager::Instance->TotalnowStage + 1)
+        // { StageItemManager::Instance->DirNextStage(); game.newstageclear = false; } else
+        { match.EndGame(); }
     }
     game.m_playnextdir = false;
 }
@@ -109,7 +109,8 @@ void Parent_Pop::Popup_pop_Game() {
 
     MatchManager& match = *MatchManager::Instance;
     int stage = match.m_StageIndex;
-    //HOOK if (game.m_specialmissionchk) stage = kFirstSpecialStage + 10 * StageItemManager::Instance->CurrentPart + game.m_GameData.NowMissionLevel;
+    // HOOK if (game.m_specialmissionchk) stage = kFirstSpecialStage + 10 *
+    // StageItemManager::Instance->CurrentPart + game.m_GameData.NowMissionLevel;
     if (game.m_specialmissionchk && game.GetGameState() != GAMESTATE::ThreeMatch) {
         game.SetGameState(GAMESTATE::ThreeMatch);
         game.GameStart(stage);
@@ -129,7 +130,8 @@ void Child_Pop::AddClosings() {
 
 void Child_Pop::Popup_pop() {
     Pop();
-    //HOOK if (std::exchange(GameManager::Instance->unclokgoldchk, false)) StageItemManager::Instance->CharactermoveStart();
+    // HOOK if (std::exchange(GameManager::Instance->unclokgoldchk, false))
+    // StageItemManager::Instance->CharactermoveStart();
 }
 
 AnimationClip Banner_Pop::Opening() {
@@ -137,7 +139,8 @@ AnimationClip Banner_Pop::Opening() {
 }
 
 void Banner_Pop::AddClosings() {
-    AddClosing("TO_BOTTOM", SlideOut(Object(), -kOffScreen), [this] { m_EndEvent ? m_EndEvent() : Popup_pop(); });
+    AddClosing("TO_BOTTOM", SlideOut(Object(), -kOffScreen),
+               [this] { m_EndEvent ? m_EndEvent() : Popup_pop(); });
 }
 
 }  // namespace crumbtrail

@@ -28,7 +28,8 @@ void NoticePop::Build(SceneObject& popup) {
     const PopupCard card = AddCard(popup, 520, [&pop] { pop.ExitClick(); });
     pop.title_txt = &card.title;
     pop.notice_txt = &AddLabel(popup, "", BodyText(32), {0, -45}, {520, 250});
-    AddButton(popup, "OK", ButtonColor::Green, {0, card.bottom}, kWideButton, kOkText, [&pop] { pop.ButtonClick(); });
+    AddButton(popup, "OK", ButtonColor::Green, {0, card.bottom}, kWideButton, kOkText,
+              [&pop] { pop.ButtonClick(); });
 }
 
 void NoticePop::notice_setting(std::string_view notice, Action action) {
@@ -47,10 +48,10 @@ void NoticePop::ButtonClick() {
 
 void NoticePop::AfterClose() {
     GameManager& game = *GameManager::Instance;
-    //HOOK if (StageItemManager::Instance->TotalnowStage != kStageOfSpecialNotice) return;
+    // HOOK if (StageItemManager::Instance->TotalnowStage != kStageOfSpecialNotice) return;
     if (std::exchange(game.m_specialPopchk, true)) return;
     SecurityPlayerPrefs::SetBool("SpecialPopchk", true);
-    //HOOK WorldMapUI::Instance->WorldmapStart();
+    // HOOK WorldMapUI::Instance->WorldmapStart();
 }
 
 float OneButtonPopup::AddContent(Action onClose) {
@@ -68,7 +69,8 @@ void OneButtonPopup::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<OneButtonPopup>();
     const float y = pop.AddContent({});
-    AddButton(popup, "OK", ButtonColor::Green, {0, y}, kWideButton, kOkText, [&pop] { pop.OnOKClickButton(); });
+    AddButton(popup, "OK", ButtonColor::Green, {0, y}, kWideButton, kOkText,
+              [&pop] { pop.OnOKClickButton(); });
 }
 
 void OneButtonPopup::Init() {

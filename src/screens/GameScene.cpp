@@ -1,0 +1,40 @@
+#include "screens/GameScene.h"
+
+#include "engine/RulesScene.h"
+#include "foundation/game/FoundationScene.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/time/TimeManager.h"
+#include "platform/ads/Advertising.h"
+#include "platform/runtime/Devices.h"
+#include "platform/scene/Camera.h"
+#include "screens/popups/Popup_Manager.h"
+#include "services/facades/Facades.h"
+#include "services/server/NetWorkManager.h"
+
+namespace crumbtrail {
+namespace {
+
+void AddServices(SceneObject& root, GameManager& game) {
+    SceneObject& services = root.AddChild("Services");
+    services.Add<NetWorkManager>();
+    services.Add<GPGS_Manager>();
+    services.Add<GCIC_Manager>();
+    services.Add<FaceBook_Manager>();
+    game.m_CreateAnalytics = [] { FirebaseManager::getInstance(); };
+    root.GetInChildren<TimeManager>()->m_IsRewardedAdReady = [] {
+        return CurrentDevices().advertising->IsRewardedAdReady();
+    };
+}
+
+}  // namespace
+
+GameManager& BuildGameScene(SceneObject& root) {
+    GameManager& game = AddFoundation(root);
+    [[maybe_unused]] MatchManager& match = AddRules(root, game);
+    AddServices(root, game);
+
+    Popup_Manager::AddTo(game.UICamera->AddCanvas(root, "Popups"));
+    return game;
+}
+
+}  // namespace crumbtrail
