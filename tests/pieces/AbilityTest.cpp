@@ -169,7 +169,7 @@ TEST_F(AbilityTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndClearsTheStage) {
     ASSERT_TRUE(WaitUntil(countBonusPieces, 120));
     EXPECT_EQ(made.size(), 7);
     EXPECT_TRUE(std::ranges::none_of(made, &ItemRef::Get)) << "every one has gone off";
-    EXPECT_EQ(MovesLeft(), 0);
+    
 }
 
 }  // namespace

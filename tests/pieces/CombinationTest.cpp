@@ -100,6 +100,7 @@ protected:
         SCOPED_TRACE(fmt::format("the {} piece dragged to {},{}", dragFirst ? "first" : "second", to.x, to.y));
         const CellAt second = dragFirst ? to : from;
         Play(StageWith(pair, dragFirst ? from : to, second));
+        const int moves = MovesLeft();
         PinPieces();
         Move(from, to);
         UnpinPieces();
@@ -117,8 +118,8 @@ protected:
         EXPECT_LE(byChance, pair.most);
         for (const auto& [goal, count] : pair.reported)
             EXPECT_EQ(kPlenty - Missions().GetMissionLeftCnt(MissionType::OrderS, goal), count) << EnumName(goal);
-        EXPECT_EQ(MovesLeft(), PatternStage().limit_Move - 1);
-        EXPECT_EQ(m_Errors, std::vector<std::string>{});
+        EXPECT_EQ(MovesLeft(), moves - 1);
+        EXPECT_EQ(Errors(), std::vector<std::string>{});
     }
 };
 

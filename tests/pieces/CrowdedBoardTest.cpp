@@ -71,7 +71,7 @@ TEST_F(CrowdedBoardTest, RandomPlaysComeToRestAndReturnEveryEffect) {
         Wait(kEffectsOver);
         ExpectPiecesInPlace();
         EXPECT_THAT(NotReturned(), testing::IsEmpty());
-        EXPECT_THAT(m_Errors, testing::IsEmpty());
+        EXPECT_THAT(Errors(), testing::IsEmpty());
     }
 }
 

@@ -15,12 +15,12 @@ inline Stage PatternStage() {
 /// For tests of the special pieces, their abilities and their effects.
 class SpecialsTest : public StageTest {
 protected:
-    /// From now on the pieces on the board neither fall nor match, so an empty cell is one that was hit.
+    /// From now on the pieces on the board do not fall, so an empty cell is one that was hit.
     void PinPieces() {
         for (Board* cell : Match().m_ListBoard) {
             if (!cell->m_Item) continue;
             m_Pinned.emplace_back(cell->m_Item, *cell->m_Item);
-            cell->m_Item->Drop = cell->m_Item->Match = false;
+            cell->m_Item->Drop = false;
         }
     }
 
@@ -40,6 +40,13 @@ protected:
             if (piece->Object().IsActive() && piece->m_Board->m_Item != piece) names.push_back(piece->Object().Name());
         }
         return names;
+    }
+
+    /// The errors logged, but for running out of voices, which a big turn does.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors = m_Errors;
+        std::erase_if(errors, [](const std::string& line) { return line.starts_with("MaxSound"); });
+        return errors;
     }
 
     /// Longer than any effect lasts.

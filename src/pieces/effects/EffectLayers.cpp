@@ -1,7 +1,5 @@
 #include "pieces/effects/EffectLayers.h"
 
-#include <string>
-
 namespace crumbtrail::layers {
 namespace {
 
@@ -31,13 +29,6 @@ ParticleSettings Scatter(Sprite picture, int count, float reach, float drag, Spr
 }
 
 }  // namespace
-
-std::vector<Sprite> InEveryColor(std::string_view prefix) {
-    std::vector<Sprite> sprites;
-    for (const char* color : {"red", "yellow", "green", "blue", "purple", "orange"})
-        sprites.emplace_back(std::string(prefix) + color);
-    return sprites;
-}
 
 ParticleSettings Glow(float size, float seconds, Color color) {
     return Light("fx_glow", size, seconds, {0.6f, 1, 1}, color);

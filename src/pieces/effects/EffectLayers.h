@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/draw/ParticleSystem.h"
@@ -8,9 +7,6 @@
 /// The particle systems that the board's effects are put together from. Sizes are in world units, where a
 /// cell is 0.72 wide.
 namespace crumbtrail::layers {
-
-/// The pictures `prefix` + "red" to `prefix` + "orange", in the order of the colours.
-std::vector<Sprite> InEveryColor(std::string_view prefix);
 
 /// A soft light that swells and dies.
 ParticleSettings Glow(float size, float seconds, Color color = kWhite);

@@ -1,7 +1,9 @@
 #include "pieces/effects/EffectTemplates.h"
 
+#include "engine/Pictures.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/effects/SprAnimManager.h"
+#include "foundation/stage/Stage.h"
 #include "pieces/effects/EffectLayers.h"
 #include "pieces/effects/LineEffect.h"
 #include "pieces/effects/PieceEffects.h"
@@ -17,16 +19,16 @@ using Layers = std::vector<ParticleSettings>;
 constexpr Color kGold = Color::Hex(0xffd45a), kFire = Color::Hex(0xff9030), kFrost = Color::Hex(0xa8e8ff);
 constexpr Color kFlour = Color::Hex(0xffe9c0), kRose = Color::Hex(0xffb3d1), kMint = Color::Hex(0xa8ffdc);
 constexpr Color kSoot = Color::Hex(0x8a7670), kFaint = kWhite.WithAlpha(0.55f);
-constexpr int kColorCount = 6;
+
 /// A bomb's effect starts this long before the bomb goes off.
 constexpr float kFuse = 0.3f;
 
-/// A particle effect; later layers lie in front. A tint that it is played with applies to `played` alone.
+/// A particle effect; later layers lie in front, and `untinted` ones also in front of other effects. A tint
+/// that it is played with applies to `played` alone.
 /// With `images` above 0, the index that it is played with picks the picture of each layer that has several.
 Prefab Particles(const char* name, Layers played, Layers untinted = {}, int images = 0) {
     return {name, [=](SceneObject& object) {
-                for (const ParticleSettings& layer : untinted)
-                    object.Add<ParticleSystem>(SelfStarting(layer));
+                for (const ParticleSettings& layer : untinted) object.Add<ParticleSystem>(SelfStarting(layer)).m_Depth = 1;
                 auto& player = object.Add<ParticleManager>();
                 for (const ParticleSettings& layer : played) player.AddSystem(layer);
                 player.m_One_MatSystem = images > 0;
@@ -59,7 +61,7 @@ Prefab Appearing(const char* name, Color light, ParticleSettings extra) {
 
 /// Light in the bomb's colour that gathers during the fuse, then a blast about `size` across.
 Layers BlastLight(float size) {
-    return {Inrush(size * 0.4f, kFuse - 0.15f), Delayed(kFuse, Glow(size * 1.4f, 0.4f)),
+    return {Inrush(size * 0.4f, kFuse - 0.15f), Delayed(kFuse, Glow(size * 1.4f, 0.3f)),
             Delayed(kFuse, Wave(size * 1.3f, 0.45f)), Delayed(kFuse, Sparks(14, size * 0.7f)),
             Delayed(kFuse, Powder(14, size * 0.6f))};
 }
@@ -67,7 +69,7 @@ Layers BlastLight(float size) {
 /// The smoke and fire of that blast.
 Layers BlastFire(float size) {
     return {Delayed(kFuse, Smoke(10, size * 0.42f, size * 0.36f, kFlour)),
-            Delayed(kFuse, Pop({"fx_blast"}, size, 0.28f)), Delayed(kFuse, Sprinkles(12, size * 0.6f))};
+            Delayed(kFuse, Pop({"fx_blast"}, size * 1.1f, 0.3f)), Delayed(kFuse, Sprinkles(12, size * 0.6f))};
 }
 
 void BuildRig(SceneObject& object) {
@@ -86,10 +88,12 @@ void BuildRig(SceneObject& object) {
 void BuildBeam(SceneObject& object) {
     SceneObject& head = object.AddChild("Head");
     head.SetLocalZ(-1.5f);
-    ParticleSettings tail = Multicolored(Trail(110, 1, 0.24f));
-    tail.speed = {0, 0.1f};
+    ParticleSettings tail = Multicolored(Trail(150, 1, 0.13f));
+    tail.frames = {"fx_dot"};
+    tail.blend = Blend::Normal;
+    tail.lifetime = {0.2f, 0.3f};
     head.Add<ParticleSystem>(SelfStarting(tail));
-    object.Add<RainbowEffect>().m_Point = &head.Add<SpriteRenderer>("fx_comet");
+    object.Add<RainbowEffect>().m_Point = &head.Add<SpriteRenderer>("fx_comet", Vec2{0.34f});
 }
 
 void BuildSwirl(SceneObject& object) {
@@ -107,11 +111,11 @@ void BuildSign(SceneObject& object) {
 }
 
 EffectTemplates MakeTemplates() {
-    const std::vector<Sprite> crumbs = InEveryColor("shard_"), splashes = InEveryColor("fx_splash_");
+    const std::vector<Sprite> crumbs = PicturesByColor("shard"), splashes = PicturesByColor("fx_splash");
     return {
         .PF_DefaultEffect = {"DefaultEffect", BuildRig},
         .PF_DefaultPiece = ByColor(
-            "DefaultPiece", {Pop(splashes, 0.95f, 0.24f), Wave(1.05f, 0.3f, kFaint), Debris(crumbs, 5)}),
+            "DefaultPiece", {Wave(1.2f, 0.28f, kFaint), Pop(splashes, 1.05f, 0.24f), Debris(crumbs, 5, 1.15f)}),
         .PF_NormalEffect = Particles("NormalEffect", {Wave(1, 0.3f), Sparkles(4, 0.5f)}),
         .PF_BombEffect = Particles("BombEffect", BlastLight(2.5f), BlastFire(2.5f)),
         .PF_BombBigEffect = Particles("BombBigEffect", BlastLight(4.6f), BlastFire(4.6f)),
@@ -129,11 +133,11 @@ EffectTemplates MakeTemplates() {
         .PF_RainbowEffect = {"RainbowEffect", BuildBeam},
         .PF_SmokeEffect =
             Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
-        .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(45, 1, 0.36f)}),
+        .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(50, 1, 0.42f)}),
         .PF_RainBowX2Effect =
             Particles("RainBowX2Effect",
-                      {Glow(11, 0.5f, kFaint), Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
-                       Flash(8, 0.45f), Multicolored(Sparks(36, 5.5f)), Multicolored(Sparkles(30, 4.5f)),
+                      {Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
+                       Flash(7, 0.3f, kFaint), Multicolored(Sparks(36, 5.5f)), Multicolored(Sparkles(30, 4.5f)),
                        Debris({"fx_star"}, 20, 2.8f)}),
         .PF_ChameleonEffect = {"ChameleonEffect", BuildSwirl},
         .PF_HammerEffect = Particles(
@@ -164,7 +168,7 @@ EffectTemplates MakeTemplates() {
                                 Multicolored(Sparkles(8, 0.9f))}),
         .PF_SteleHideEffect = Crumbling("SteleHideEffect", "shard_stele_cover", 8, kFlour),
         .PF_LineEffect = {"LineEffect", LineEffect::AddTo},
-        .PF_LineBombEffect = Particles("LineBombEffect", {Glow(1.4f, 0.3f), Flash(1.2f, 0.2f)}),
+        .PF_LineBombEffect = Particles("LineBombEffect", {Glow(1.3f, 0.28f), Flash(0.9f, 0.14f, kFaint)}),
         .PF_BigShotEffect = Particles("BigShotEffect", {Flash(3, 0.3f, kGold), Sparks(12, 1.6f, kGold)}),
         .PF_ItemChangeEffect = Appearing("ItemChangeEffect", kGold, Sparkles(7, 0.7f)),
         .PF_SignEffect = {"SignEffect", BuildSign},

@@ -1,3 +1,4 @@
+#include "engine/Pictures.h"
 #include "pieces/effects/EffectLayers.h"
 #include "pieces/effects/LineEffect.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -51,7 +52,7 @@ void AddFigure(LineEffect& line) {
     figure.SetLocalZ(-1.5f);
     for (const ParticleSettings& layer :
          {Glow(2.6f, 1.6f, kGold), Delayed(0.3f, Inrush(1.3f, kCharge - 0.5f, kGold)),
-          Delayed(kCharge, Wave(2.6f, 0.4f)), Delayed(kCharge, Flash(2.8f, 0.35f, kGold))})
+          Delayed(kCharge, Wave(3.4f, 0.3f, kGold.WithAlpha(0.5f))), Delayed(kCharge, Flash(2.2f, 0.2f, kGold))})
         figure.Add<ParticleSystem>(SelfStarting(layer));
 
     SceneObject& holder = figure.AddChild("Arms");
@@ -66,8 +67,8 @@ void AddFigure(LineEffect& line) {
 
 void LineEffect::AddTo(SceneObject& object) {
     auto& line = object.Add<LineEffect>();
-    line.m_ListLineSpr = InEveryColor("fx_beam_");
-    line.m_ListLineShotSpr = InEveryColor("fx_big_shot_");
+    line.m_ListLineSpr = PicturesByColor("fx_beam");
+    line.m_ListLineShotSpr = PicturesByColor("fx_big_shot");
     line.LineX = AddBeam(object, 90);
     line.LineY = AddBeam(object, 0);
     line.LineCL = AddBeam(object, 45);
