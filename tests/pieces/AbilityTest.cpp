@@ -74,6 +74,60 @@ TEST_F(AbilityTest, ShotsStepCellByCellAndABombWaitsForItsFuse) {
     EXPECT_TRUE(Cell({1, 3}).m_ItemBrusting);
 }
 
+TEST_F(AbilityTest, ASpiralOrAnItemTreeTakesAShotAndStopsIt) {
+    Stage stage = StageOf({"RYGBPRY"});
+    SetPiece(stage, {1, 0}, Spiral, ColorType::None);
+    SetPiece(stage, {3, 0}, Line_X);
+    AddPanel(stage, CellAt{4, 0}, PanelType::S_Tree, 5);
+    PlayPinned(stage);
+    Hit({3, 0});
+    Settle();
+    EXPECT_THAT(Picture({"       "}), ElementsAre("R....RY"));
+    EXPECT_EQ(Cell({4, 0}).GetPanel(PanelType::S_Tree)->Defence, 4);
+}
+
+TEST_F(AbilityTest, AShotCarriesJamOverAWallButNotPastABlocker) {
+    Stage stage = StageOf({"RY#B.RY"});
+    SetPiece(stage, {0, 0}, Line_X);
+    AddPanel(stage, CellAt{0, 0}, PanelType::Jam);
+    AddPanel(stage, CellAt{4, 0}, PanelType::Bread_Block, 5);
+    PlayPinned(stage);
+    Hit({0, 0});
+    Settle();
+    std::string jam;
+    for (int x = 0; x < 7; ++x) jam += Cell({x, 0}).m_IsJamBoard ? 'j' : '-';
+    EXPECT_EQ(jam, "jj-j---");
+}
+
+TEST_F(AbilityTest, ACakeClearsTheWholeBoardButSparesAnotherCake) {
+    Stage stage = PatternStage();
+    for (const int cake : {0, CellIndex(4, 4)}) {
+        int quarter = static_cast<int>(PanelType::Cake_A);
+        for (const int offset : {0, 1, 9, 10}) AddPanel(stage, cake + offset, PanelType{quarter++}, 3);
+    }
+    PlayPinned(stage);
+    int completions = 0;
+    Abilities().Ability_CakePanel(&Cell({0, 0}), [&] { ++completions; });
+    ASSERT_TRUE(WaitUntil([] { return Match().IsSettled(); }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(std::ranges::none_of(Match().m_ListBoard, &Board::IsItemExist));
+    EXPECT_EQ(Cell({4, 4}).GetPanel(PanelType::Cake_A)->Defence, 3);
+}
+
+TEST_F(AbilityTest, AJellyMonsterSmashesItsLandingCellUnlessThatHoldsAMystery) {
+    for (const ItemType centre : {Normal, Mystery}) {
+        Stage stage = StageOf(kField);
+        SetPiece(stage, {1, 1}, centre);
+        PlayPinned(stage);
+        std::vector<ItemType> foundAtCompletion;
+        Abilities().Ability_JellyMon(&Cell({1, 1}), 1, [&] { foundAtCompletion.push_back(KindAt({1, 1})); });
+        Wait(0.3f);
+        EXPECT_THAT(foundAtCompletion, ElementsAre(centre == Mystery ? Mystery : None));
+        EXPECT_THAT(Picture({"    "}), ElementsAre("...B"));
+        EXPECT_FALSE(Match().SpecialEffect);
+    }
+}
+
 TEST_F(AbilityTest, TheLastMoveIsNotLostWhileItsShotCrossesHoles) {
     Stage stage = StageOf({"PB      O"});
     SetPiece(stage, {0, 0}, Line_X);
