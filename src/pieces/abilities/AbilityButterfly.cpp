@@ -35,8 +35,12 @@ void AddFlight(Sequence& flight, SceneObject& flyer, Vec3 way) {
 }  // namespace
 
 void AbilityManager::Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
+    StartRoutine(Co_Ability_Butterfly(bd, color, combine));
+}
+
+Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
     Board* target = GetFlyTargetBoard(bd->m_IsJamBoard);
-    if (!target) return;
+    if (!target) co_return;
 
     auto* flyer = static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
     flyer->Animation_Fly();
@@ -48,6 +52,7 @@ void AbilityManager::Ability_Butterfly(Board* bd, ColorType color, ItemType comb
     Sequence flight(Object());
     AddFlight(flight, flyer->Object(), target->GetBoardPos() - bd->GetBoardPos());
     flight.OnComplete([=, this, piece = ItemRef(flyer)] { Land(piece, bd, target, color, combine); });
+    co_await NextFrame{};
 }
 
 void AbilityManager::Land(ItemRef flyer, Board* from, Board* target, ColorType color, ItemType combine) {

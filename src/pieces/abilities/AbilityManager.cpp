@@ -83,18 +83,33 @@ void AbilityManager::Flash(ItemRef item) {
 }
 
 void AbilityManager::Ability_LineX(Board* board, ColorType color) {
+    StartRoutine(Co_Ability_LineX(board, color));
+}
+
+Routine AbilityManager::Co_Ability_LineX(Board* board, ColorType color) {
     m_EffectMgr->GetLineEffect()->LineXEffect(board->GetBoardPos(), color);
     ShootOutwards(board, {LEFT, RIGHT}, ItemType::Line_X);
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_LineY(Board* board, ColorType color) {
+    StartRoutine(Co_Ability_LineY(board, color));
+}
+
+Routine AbilityManager::Co_Ability_LineY(Board* board, ColorType color) {
     m_EffectMgr->GetLineEffect()->LineYEffect(board->GetBoardPos(), color);
     ShootOutwards(board, {TOP, BOTTOM}, ItemType::Line_Y);
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_Cross(Board* board, ColorType color) {
+    StartRoutine(Co_Ability_Cross(board, color));
+}
+
+Routine AbilityManager::Co_Ability_Cross(Board* board, ColorType color) {
     m_EffectMgr->GetLineEffect()->LineCEffect(board->GetBoardPos(), color, false);
     ShootOutwards(board, {TOPLEFT, TOPRIGHT, BOTTOMLEFT, BOTTOMRIGHT}, ItemType::Line_C);
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_Bomb(Board* board, Item* item, int range, Action complete) {
@@ -114,6 +129,10 @@ Routine AbilityManager::Co_Ability_Bomb(Board* board, ItemRef item, int range, A
 }
 
 void AbilityManager::Ability_BonusCross(Board* board) {
+    StartRoutine(Co_Ability_BonusCross(board));
+}
+
+Routine AbilityManager::Co_Ability_BonusCross(Board* board) {
     m_EffectMgr->GetLineEffect()->LineCEffect(board->GetBoardPos(), board->m_Item->m_Color, true);
     PlayEffect("line");
     for (SQR_DIR dir : {TOPLEFT, TOPRIGHT, BOTTOMLEFT, BOTTOMRIGHT}) {
@@ -121,6 +140,7 @@ void AbilityManager::Ability_BonusCross(Board* board) {
         if (Board* neighbour = (*board)[dir])
             neighbour->Brust(true, BC_adddelay + SerialBrustDelay, true, false, ItemType::BonusCross);
     }
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_BonusBomb(Board* board, int /*range*/) {

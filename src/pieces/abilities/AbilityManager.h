@@ -97,15 +97,24 @@ private:
     static Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam, ItemType type);
     void ShootOutwards(Board* board, std::initializer_list<SQR_DIR> dirs, ItemType type);
     Routine Co_Shake(float power);
+    Routine Co_Ability_LineX(Board* board, ColorType color);
+    Routine Co_Ability_LineY(Board* board, ColorType color);
+    Routine Co_Ability_Cross(Board* board, ColorType color);
+    Routine Co_Ability_BonusCross(Board* board);
     Routine Co_Ability_Bomb(Board* board, ItemRef item, int range, Action complete);
     Routine Co_Ability_BonusBomb(Board* board);
     void Flash(ItemRef item);
 
     // Butterflies (AbilityButterfly.cpp).
+    Routine Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine);
     void Land(ItemRef flyer, Board* from, Board* target, ColorType color, ItemType combine);
     void CarryPartner(ItemType kind);
 
     // Pairs (AbilityPairs.cpp).
+    Routine Co_Ability_LineLine();
+    Routine Co_Ability_CrossLine();
+    Routine Co_Ability_BombLine(ColorType color, Action complete);
+    Routine Co_Ability_BombCross(ColorType color, Action complete);
     Routine Co_BigShots(ColorType color, bool cross, Action complete);
     Routine Co_Ability_BombBomb(int range, Action complete);
     /// The dragged piece grows and flashes, and the big blast gathers at `blast`.

@@ -34,27 +34,45 @@ constexpr Volleys kDiagonalVolleys{{{TOPRIGHT, {TOP, RIGHT, TOPRIGHT}},
 }  // namespace
 
 void AbilityManager::Ability_LineLine() {
+    StartRoutine(Co_Ability_LineLine());
+}
+
+Routine AbilityManager::Co_Ability_LineLine() {
     const SwapPair pair;
     const ColorType color = pair.b->m_Color;
     Spend(pair.a);
     Spend(pair.b);
     Ability_LineX(pair.cellB, color);
     Ability_LineY(pair.cellB, color);
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_CrossLine() {
+    StartRoutine(Co_Ability_CrossLine());
+}
+
+Routine AbilityManager::Co_Ability_CrossLine() {
     const SwapPair pair;
     const ColorType color = pair.b->m_Color;
     Ability_LineLine();
     Ability_Cross(pair.cellB, color);
+    co_await NextFrame{};
 }
 
 void AbilityManager::Ability_BombLine(ColorType color, Action complete) {
-    StartRoutine(Co_BigShots(color, false, std::move(complete)));
+    StartRoutine(Co_Ability_BombLine(color, std::move(complete)));
+}
+
+Routine AbilityManager::Co_Ability_BombLine(ColorType color, Action complete) {
+    return Co_BigShots(color, false, std::move(complete));
 }
 
 void AbilityManager::Ability_BombCross(ColorType color, Action complete) {
-    StartRoutine(Co_BigShots(color, true, std::move(complete)));
+    StartRoutine(Co_Ability_BombCross(color, std::move(complete)));
+}
+
+Routine AbilityManager::Co_Ability_BombCross(ColorType color, Action complete) {
+    return Co_BigShots(color, true, std::move(complete));
 }
 
 Routine AbilityManager::Co_BigShots(ColorType color, bool cross, Action complete) {

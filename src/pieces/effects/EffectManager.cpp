@@ -16,6 +16,7 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kRigsInAdvance = 20;
+constexpr Vec3 kJustBehind{0, 0, 0.01f};
 
 struct Tints {
     Color bomb, piece, lineBomb;
@@ -133,7 +134,7 @@ void EffectManager::BonusBombEffect(Vec3 pos, ColorType color) {
 void EffectManager::ButterflyEffect(SceneObject& parent, ColorType color) {
     SceneObject& trail = PlayTinted(GameEffects().PF_ButterflyEffect, Vec3{0}, GetColor(color))->Object();
     trail.SetParent(parent, Keep::Local);
-    trail.SetLocalPosition(Vec3{0});
+    trail.SetLocalPosition(kJustBehind);
 }
 
 ParticleManager* EffectManager::BottleShine(Vec3 pos, ColorType color) {

@@ -88,11 +88,16 @@ void BuildRig(SceneObject& object) {
 void BuildBeam(SceneObject& object) {
     SceneObject& head = object.AddChild("Head");
     head.SetLocalZ(-1.5f);
-    ParticleSettings tail = Multicolored(Trail(150, 1, 0.13f));
+    ParticleSettings tail = Multicolored(Trail(90, 1, 0.11f));
     tail.frames = {"fx_dot"};
     tail.blend = Blend::Normal;
     tail.lifetime = {0.2f, 0.3f};
-    head.Add<ParticleSystem>(SelfStarting(tail));
+    ParticleSettings streak = Trail(120, 1, 0.3f);
+    streak.frames = {"fx_glow"};
+    streak.box = Vec2{0};
+    streak.speed = 0;
+    streak.color = kFaint;
+    for (const ParticleSettings& layer : {streak, tail}) head.Add<ParticleSystem>(SelfStarting(layer));
     object.Add<RainbowEffect>().m_Point = &head.Add<SpriteRenderer>("fx_comet", Vec2{0.34f});
 }
 
@@ -133,7 +138,7 @@ EffectTemplates MakeTemplates() {
         .PF_RainbowEffect = {"RainbowEffect", BuildBeam},
         .PF_SmokeEffect =
             Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
-        .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(50, 1, 0.42f)}),
+        .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(36, 1, 0.42f)}),
         .PF_RainBowX2Effect =
             Particles("RainBowX2Effect",
                       {Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),

@@ -1,8 +1,10 @@
 #include "pieces/special/ButterFlyItem.h"
 
+#include "engine/Pictures.h"
+#include "foundation/stage/Stage.h"
 #include "pieces/abilities/AbilityManager.h"
 #include "platform/draw/SpriteAnimation.h"
-#include "platform/draw/SpriteRenderer.h"
+
 
 namespace crumbtrail {
 namespace {
@@ -10,19 +12,32 @@ namespace {
 constexpr float kFramesPerSecond = 20;
 constexpr float kBetweenFlaps = 4;
 
-/// One beat of the wings, from the picture that has them open.
-std::vector<Sprite> Beat(Sprite open) {
-    const Sprite half = open.Name() + "_1", closed = open.Name() + "_2";
-    return {open, half, closed, half};
+using FrameLists = std::vector<std::vector<Sprite>>;
+
+/// For each colour, the pictures with those endings.
+FrameLists FramesOf(std::initializer_list<const char*> endings) {
+    FrameLists lists(kColorCount);
+    for (const char* ending : endings) {
+        const std::vector<Sprite> pictures = PicturesByColor("butterfly", ending);
+        for (int color = 0; color < kColorCount; ++color) lists[color].push_back(pictures[color]);
+    }
+    return lists;
 }
 
 /// Two beats that end with the wings open.
-std::vector<Sprite> Flap(Sprite open) {
-    const std::vector<Sprite> beat = Beat(open);
-    std::vector<Sprite> frames = beat;
-    frames.insert(frames.end(), beat.begin(), beat.end());
-    frames.push_back(open);
-    return frames;
+const FrameLists& List_IdleFrameInfo() {
+    static const FrameLists lists = FramesOf({"", "_1", "_2", "_1", "", "_1", "_2", "_1", ""});
+    return lists;
+}
+
+const FrameLists& List_FlyFrameInfo() {
+    static const FrameLists lists = FramesOf({"", "_1", "_2", "_1"});
+    return lists;
+}
+
+/// A butterfly without a colour looks red.
+const std::vector<Sprite>& OfColor(const FrameLists& lists, ColorType color) {
+    return lists[std::clamp(static_cast<int>(color), 1, kColorCount) - 1];
 }
 
 }  // namespace
@@ -44,10 +59,11 @@ void ButterFlyItem::Init(Board* board, ItemType type, ColorType color, int val, 
 
 void ButterFlyItem::SetSprite(int index) {
     Item::SetSprite(index);
-    if (index < std::ssize(List_KindSprite)) SpriteAnim->m_Frames = Flap(List_KindSprite[index]);
+    SpriteAnim->m_Frames = OfColor(List_IdleFrameInfo(), m_Color);
 }
 
 Routine ButterFlyItem::Co_Idle() {
+    SpriteAnim->m_Frames = OfColor(List_IdleFrameInfo(), m_Color);
     SpriteAnim->m_Loop = false;
     for (;;) {
         SpriteAnim->ResetToBeginning();
@@ -57,7 +73,7 @@ Routine ButterFlyItem::Co_Idle() {
 
 void ButterFlyItem::Animation_Fly() {
     StopRoutines();
-    SpriteAnim->m_Frames = Beat(m_SpriteRender->m_Sprite);
+    SpriteAnim->m_Frames = OfColor(List_FlyFrameInfo(), m_Color);
     SpriteAnim->m_Loop = true;
     SpriteAnim->ResetToBeginning();
 }
