@@ -11,7 +11,7 @@ namespace {
 
 using enum ItemType;
 
-/// Between a third and all of the pieces are special. Some boards have holes or walls, and some a goal that
+/// Between a third and all of the pieces are special. Some boards have holes, walls and panels, and some a goal that
 /// is soon met, which brings on bonus time.
 Stage CrowdedStage(RandomStream& dice) {
     constexpr ItemType kKinds[] = {Butterfly, Butterfly, Line_X, Line_Y, Line_C, Bomb, Bomb, Rainbow, Ghost};
@@ -25,6 +25,12 @@ Stage CrowdedStage(RandomStream& dice) {
         if (stage.items[cell] != Normal || dice.Int(0, 100) >= crowding) continue;
         stage.items[cell] = kKinds[dice.Int(0, std::size(kKinds))];
         if (stage.items[cell] >= Rainbow) stage.colors[cell] = ColorType::None;
+    }
+    constexpr PanelType kPanels[] = {PanelType::Ice_Cage, PanelType::Lolly_Cage, PanelType::Wafer_floor, PanelType::Jam};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (stage.items[cell] == None || dice.Int(0, 100) >= gaps) continue;
+        const PanelType panel = kPanels[dice.Int(0, std::size(kPanels))];
+        AddPanel(stage, cell, panel, panel == PanelType::Jam ? -1 : dice.Int(1, 4));
     }
     stage.defaultSpawnLine.fill(true);
     stage.limit_Move = 4;

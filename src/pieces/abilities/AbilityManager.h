@@ -10,11 +10,11 @@
 namespace crumbtrail {
 
 class Board;
+class CakePanel;
 class EffectManager;
 class Item;
 class ItemRef;
 class MatchManager;
-class Panel;
 enum class SQR_DIR;
 
 /// Runs every ability: those of the special pieces, of their combinations, of the boosters, the cake and the
@@ -79,8 +79,8 @@ public:
     Board* GetFlyTargetBoard(bool isJam) const;
     /// Appends the cells whose hit serves a goal of that kind.
     void GetMissionTargetBoards(MissionKind mskind, std::vector<Board*>& list) const;
-    /// Appends those quarters of `quarter`'s cake that are not yet eaten.
-    static void GetRemainCakeBoard(const Panel* quarter, std::vector<Board*>& list);
+    /// Appends the quarters of a cake that are not yet eaten.
+    static void GetRemainCakeBoard(const CakePanel* CakePanel_A, std::vector<Board*>& list);
 
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;

@@ -3,6 +3,7 @@
 
 #include "engine/match/MatchManager.h"
 #include "engine/missions/MissionManager.h"
+#include "engine/panels/bodies/CakePanel.h"
 #include "pieces/abilities/AbilityManager.h"
 #include "platform/scene/Random.h"
 
@@ -58,21 +59,14 @@ bool Serves(const Board& cell, Kind kind) {
     }
 }
 
-Panel* CakeQuarter(const Board& cell) {
-    const auto found = std::ranges::find_if(cell.m_ListPanel, [](const Panel* panel) {
-        return panel->m_PanelType >= PanelType::Cake_A && panel->m_PanelType <= PanelType::Cake_D;
-    });
-    return found == cell.m_ListPanel.end() ? nullptr : *found;
-}
-
 /// Appends what stands in the way of the cell's food, if it has one that is free to fall.
 void AddFoodWay(const Board& cell, Board::List& list) {
     if (!cell.IsItemExist() || !IsFood(cell.m_Item->m_ItemType)) return;
     if (!IsUncaged(cell) || cell.GetPanel(PanelType::Lolly_Cage)) return;
     for (Board* next : cell.DropReference()) {
         if (!next || !next->IsNowBoardBrust()) continue;
-        if (const Panel* quarter = CakeQuarter(*next)) {
-            AbilityManager::GetRemainCakeBoard(quarter, list);
+        if (const auto* quarter = next->GetPanel<CakePanel>()) {
+            AbilityManager::GetRemainCakeBoard(quarter->CakePanel_A, list);
         } else {
             list.push_back(next);
         }
@@ -81,7 +75,7 @@ void AddFoodWay(const Board& cell, Board::List& list) {
 
 void AddBlocker(Board& cell, Board::List& list) {
     if (!IsFree(cell) || !cell.IsPanelBrustDestroy()) return;
-    const Panel* quarter = CakeQuarter(cell);
+    const auto* quarter = cell.GetPanel<CakePanel>();
     if (!quarter) {
         list.push_back(&cell);
     } else if (quarter->m_PanelType == PanelType::Cake_A) {
@@ -143,13 +137,11 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
     }
 }
 
-void AbilityManager::GetRemainCakeBoard(const Panel* quarter, std::vector<Board*>& list) {
+void AbilityManager::GetRemainCakeBoard(const CakePanel* CakePanel_A, std::vector<Board*>& list) {
     constexpr int kEaten = -1;
-    const int place = static_cast<int>(quarter->m_PanelType) - static_cast<int>(PanelType::Cake_A);
-    Board* first =
-        MatchManager::Instance->GetBoard(quarter->m_Board->X - place % 2, quarter->m_Board->Y - place / 2);
+    Board* first = CakePanel_A->m_Board;
     for (Board* cell : {first, first->Right(), first->Bottom(), first->BottomRight()}) {
-        const Panel* part = CakeQuarter(*cell);
+        const auto* part = cell->GetPanel<CakePanel>();
         if (part && part->Defence != kEaten) list.push_back(cell);
     }
 }
