@@ -33,7 +33,8 @@ public:
     void OnFrame() override {
         MatchManager& match = *MatchManager::Instance;
         if (!GameManager::Instance->IsLoaded() || (m_Started && !match.IsAtRest())) return;
-        if (std::exchange(m_Started, true) && match.m_ListBoard[kCentre]->Holds(ItemType::Rainbow) && match.GameScore == 0) {
+        if (std::exchange(m_Started, true) && match.m_ListBoard[kCentre]->Holds(ItemType::Rainbow) &&
+            match.GameScore == 0) {
             match.m_ListBoard[kCentre - 1]->m_Item->OnPress();
             match.m_ListBoard[kCentre]->m_Item->OnEnter();
         } else {

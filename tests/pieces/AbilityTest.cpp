@@ -166,7 +166,8 @@ TEST_F(AbilityTest, ABeamLeavesAloneAPieceThatIsBurstingOrHasBeenReplaced) {
     effects.RainbowEffect(Cell({2, 4}).Object(), Cell({2, 0}).m_Item, 0.5f);
     Cell({0, 0}).Brust(false, 0.8f, true, false, None);
     const Item* replaced = Cell({2, 0}).m_Item;
-    ASSERT_EQ(Cell({2, 0}).GenItem(Normal, ColorType::ORANGE), replaced) << "the pool hands out the same object";
+    ASSERT_EQ(Cell({2, 0}).GenItem(Normal, ColorType::ORANGE), replaced)
+        << "the pool hands out the same object";
 
     Wait(0.55f);
     EXPECT_EQ(KindAt({0, 0}), Normal);
@@ -216,14 +217,14 @@ TEST_F(AbilityTest, BonusTimeTurnsEachMoveLeftIntoAPieceAndClearsTheStage) {
     const auto countBonusPieces = [&made] {
         for (const Board* cell : Match().m_ListBoard) {
             const bool isBonus = cell->Holds(BonusCross) || cell->Holds(BonusBomb);
-            if (isBonus && std::ranges::count(made, cell->m_Item, &ItemRef::Get) == 0) made.emplace_back(cell->m_Item);
+            if (isBonus && std::ranges::count(made, cell->m_Item, &ItemRef::Get) == 0)
+                made.emplace_back(cell->m_Item);
         }
         return Match().m_MatchState == MatchState::GameClear;
     };
     ASSERT_TRUE(WaitUntil(countBonusPieces, 120));
     EXPECT_EQ(made.size(), 7);
     EXPECT_TRUE(std::ranges::none_of(made, &ItemRef::Get)) << "every one has gone off";
-    
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using Cells = std::set<int>;
 /// One of everything that a butterfly may aim at, each in a cell of its own.
 class ButterflyTest : public SpecialsTest {
 protected:
-    static constexpr int kWafer = 0, kStele = 2, kBread = 4, kKey = 6, kCagedKey = 8, kFood = 18, kOrange = 20;
+    static constexpr int kWafer = 0, kStele = 2, kBread = 4, kKey = 6, kCagedKey = 8, kFood = 18,
+                         kOrange = 20;
     static constexpr int kUnderFood = kFood + kBoardSize, kCake = 40;
 
     ButterflyTest() {
@@ -36,9 +37,11 @@ protected:
 
     static Cells Targets(std::vector<std::pair<Goal, int>> goals) {
         Missions().List_MsInfo_PC.clear();
-        for (const auto& [kind, count] : goals) Missions().List_MsInfo_PC.push_back({MissionType::OrderN, kind, count});
+        for (const auto& [kind, count] : goals)
+            Missions().List_MsInfo_PC.push_back({MissionType::OrderN, kind, count});
         Cells targets;
-        for (int draw = 0; draw < 200; ++draw) targets.insert(AbilityManager::Instance->GetFlyTargetBoard(false)->Index());
+        for (int draw = 0; draw < 200; ++draw)
+            targets.insert(AbilityManager::Instance->GetFlyTargetBoard(false)->Index());
         return targets;
     }
 };
@@ -51,10 +54,15 @@ TEST_F(ButterflyTest, GoalsComeInTheirOrderThenKeysThenBlockers) {
     } cases[] = {
         {"a covered stele, even when the goal is met", {{Goal::Wafer, 1}, {Goal::Stele, 0}}, {kStele}},
         {"a wafer before a food", {{Goal::Parfait, 1}, {Goal::Wafer, 1}}, {kWafer}},
-        {"the way of a food before the rest", {{Goal::Bread, 1}, {Goal::Parfait, 1}, {Goal::Wafer, 0}}, {kUnderFood}},
-        {"every other open goal alike", {{Goal::Bread, 1}, {Goal::Orange, 1}, {Goal::Red, 0}}, {kBread, kOrange}},
+        {"the way of a food before the rest",
+         {{Goal::Bread, 1}, {Goal::Parfait, 1}, {Goal::Wafer, 0}},
+         {kUnderFood}},
+        {"every other open goal alike",
+         {{Goal::Bread, 1}, {Goal::Orange, 1}, {Goal::Red, 0}},
+         {kBread, kOrange}},
         {"jam only from jam, and then a free key", {{Goal::Jam, 1}}, {kKey}},
-        {"blockers once the bottles are open", {{Goal::Bottle, 0}},
+        {"blockers once the bottles are open",
+         {{Goal::Bottle, 0}},
          {kWafer, kStele, kBread, kCake, kCake + 1, kCake + 9, kCake + 10}},
     };
     for (const auto& [name, goals, targets] : cases) EXPECT_EQ(Targets(goals), targets) << name;

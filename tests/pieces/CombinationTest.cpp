@@ -21,17 +21,37 @@ struct Offsets {
     CellAt mark;
 };
 
-bool Row(CellAt d) { return d.y == 0; }
-bool Column(CellAt d) { return d.x == 0; }
-bool Diagonals(CellAt d) { return std::abs(d.x) == std::abs(d.y); }
-bool Square(CellAt d, int range) { return std::abs(d.x) <= range && std::abs(d.y) <= range; }
+bool Row(CellAt d) {
+    return d.y == 0;
+}
+bool Column(CellAt d) {
+    return d.x == 0;
+}
+bool Diagonals(CellAt d) {
+    return std::abs(d.x) == std::abs(d.y);
+}
+bool Square(CellAt d, int range) {
+    return std::abs(d.x) <= range && std::abs(d.y) <= range;
+}
 
-bool Mark(Offsets o) { return Square(o.mark, 0); }
-bool Plus(Offsets o) { return Row(o.drop) || Column(o.drop); }
-bool Star(Offsets o) { return Plus(o) || Diagonals(o.drop); }
-bool WidePlus(Offsets o) { return std::abs(o.drop.x) <= 1 || std::abs(o.drop.y) <= 1; }
-bool WideDiagonals(Offsets o) { return std::abs(std::abs(o.drop.x) - std::abs(o.drop.y)) <= 1; }
-bool Nothing(Offsets) { return false; }
+bool Mark(Offsets o) {
+    return Square(o.mark, 0);
+}
+bool Plus(Offsets o) {
+    return Row(o.drop) || Column(o.drop);
+}
+bool Star(Offsets o) {
+    return Plus(o) || Diagonals(o.drop);
+}
+bool WidePlus(Offsets o) {
+    return std::abs(o.drop.x) <= 1 || std::abs(o.drop.y) <= 1;
+}
+bool WideDiagonals(Offsets o) {
+    return std::abs(std::abs(o.drop.x) - std::abs(o.drop.y)) <= 1;
+}
+bool Nothing(Offsets) {
+    return false;
+}
 
 struct PairCase {
     ItemType first, second;
@@ -45,7 +65,10 @@ const PairCase kPairs[] = {
     {Butterfly, Butterfly, Mark, {}, 2, 2},
     {Line_X, Butterfly, [](Offsets o) { return Row(o.mark); }, {{Goal::Line, 1}, {Goal::Line_Line, 0}}},
     {Line_Y, Butterfly, [](Offsets o) { return Column(o.mark); }, {{Goal::Line, 1}}},
-    {Line_C, Butterfly, [](Offsets o) { return Diagonals(o.mark); }, {{Goal::Cross, 1}, {Goal::Cross_Line, 0}}},
+    {Line_C,
+     Butterfly,
+     [](Offsets o) { return Diagonals(o.mark); },
+     {{Goal::Cross, 1}, {Goal::Cross_Line, 0}}},
     {Bomb, Butterfly, [](Offsets o) { return Square(o.mark, 1); }, {{Goal::Bomb, 1}, {Goal::Bomb_Line, 0}}},
     {Line_X, Line_X, Plus, {{Goal::Line, 2}, {Goal::Line_Line, 1}}},
     {Line_X, Line_Y, Plus, {{Goal::Line, 2}, {Goal::Line_Line, 1}}},
@@ -63,9 +86,13 @@ const PairCase kPairs[] = {
     // Each of the two new lines takes its row or its column.
     {Rainbow, Line_X, Mark, {{Goal::Rainbow, 1}, {Goal::Line, 2}, {Goal::Rainbow_Line, 1}}, 13, 16},
     {Rainbow, Line_Y, Mark, {{Goal::Rainbow, 1}, {Goal::Line, 2}, {Goal::Rainbow_Line, 1}}, 13, 16},
-    {Rainbow, Line_C, [](Offsets o) { return Diagonals(o.mark) || Diagonals(o.partner); },
+    {Rainbow,
+     Line_C,
+     [](Offsets o) { return Diagonals(o.mark) || Diagonals(o.partner); },
      {{Goal::Rainbow, 1}, {Goal::Cross, 2}, {Goal::Rainbow_Cross, 1}}},
-    {Rainbow, Bomb, [](Offsets o) { return Square(o.mark, 1) || Square(o.partner, 1); },
+    {Rainbow,
+     Bomb,
+     [](Offsets o) { return Square(o.mark, 1) || Square(o.partner, 1); },
      {{Goal::Rainbow, 1}, {Goal::Bomb, 2}, {Goal::Rainbow_Bomb, 1}}},
     {Rainbow, Rainbow, [](Offsets) { return true; }, {{Goal::Rainbow, 2}, {Goal::Rainbow_Rainbow, 1}}},
 
@@ -74,8 +101,18 @@ const PairCase kPairs[] = {
     {Ghost, Butterfly, Mark, {{Goal::Bomb, 3}}, 3, 27},
     {Ghost, Line_X, [](Offsets o) { return Row(o.partner); }, {{Goal::Bomb, 3}, {Goal::Line, 1}}, 3, 27},
     {Ghost, Line_Y, [](Offsets o) { return Column(o.partner); }, {{Goal::Bomb, 3}, {Goal::Line, 1}}, 3, 27},
-    {Ghost, Line_C, [](Offsets o) { return Diagonals(o.partner); }, {{Goal::Bomb, 3}, {Goal::Cross, 1}}, 3, 27},
-    {Ghost, Bomb, [](Offsets o) { return Square(o.partner, 1); }, {{Goal::Bomb, 4}, {Goal::Bomb_Bomb, 0}}, 3, 27},
+    {Ghost,
+     Line_C,
+     [](Offsets o) { return Diagonals(o.partner); },
+     {{Goal::Bomb, 3}, {Goal::Cross, 1}},
+     3,
+     27},
+    {Ghost,
+     Bomb,
+     [](Offsets o) { return Square(o.partner, 1); },
+     {{Goal::Bomb, 4}, {Goal::Bomb_Bomb, 0}},
+     3,
+     27},
     {Ghost, Rainbow, Nothing, {{Goal::Rainbow, 1}, {Goal::Rainbow_Rainbow, 0}}, 4, 44},
 };
 
@@ -84,20 +121,24 @@ protected:
     static constexpr int kPlenty = 99;
 
     static Stage StageWith(const PairCase& pair, CellAt first, CellAt second) {
-        const auto colorOf = [](ItemType type) { return type == Rainbow || type == Ghost ? ColorType::None : ColorType::ORANGE; };
+        const auto colorOf = [](ItemType type) {
+            return type == Rainbow || type == Ghost ? ColorType::None : ColorType::ORANGE;
+        };
         Stage stage = PatternStage();
         SetPiece(stage, kMark, Normal, ColorType::ORANGE);
         SetPiece(stage, first, pair.first, colorOf(pair.first));
         SetPiece(stage, second, pair.second, colorOf(pair.second));
         stage.isOrderSMission = true;
         stage.missionInfo = {{MissionType::OrderN, Goal::Orange, kPlenty}};
-        for (const auto& [goal, count] : pair.reported) stage.missionInfo.push_back({MissionType::OrderS, goal, kPlenty});
+        for (const auto& [goal, count] : pair.reported)
+            stage.missionInfo.push_back({MissionType::OrderS, goal, kPlenty});
         return stage;
     }
 
     void Check(CellAt from, CellAt to, bool dragFirst) {
         const PairCase& pair = GetParam();
-        SCOPED_TRACE(fmt::format("the {} piece dragged to {},{}", dragFirst ? "first" : "second", to.x, to.y));
+        SCOPED_TRACE(
+            fmt::format("the {} piece dragged to {},{}", dragFirst ? "first" : "second", to.x, to.y));
         const CellAt second = dragFirst ? to : from;
         Play(StageWith(pair, dragFirst ? from : to, second));
         const int moves = MovesLeft();
@@ -117,7 +158,8 @@ protected:
         EXPECT_GE(byChance, pair.fewest);
         EXPECT_LE(byChance, pair.most);
         for (const auto& [goal, count] : pair.reported)
-            EXPECT_EQ(kPlenty - Missions().GetMissionLeftCnt(MissionType::OrderS, goal), count) << EnumName(goal);
+            EXPECT_EQ(kPlenty - Missions().GetMissionLeftCnt(MissionType::OrderS, goal), count)
+                << EnumName(goal);
         EXPECT_EQ(MovesLeft(), moves - 1);
         EXPECT_EQ(Errors(), std::vector<std::string>{});
     }

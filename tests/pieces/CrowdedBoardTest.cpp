@@ -11,8 +11,8 @@ namespace {
 
 using enum ItemType;
 
-/// Between a third and all of the pieces are special. Some boards have holes, walls and panels, and some a goal that
-/// is soon met, which brings on bonus time.
+/// Between a third and all of the pieces are special. Some boards have holes, walls and panels, and some a
+/// goal that is soon met, which brings on bonus time.
 Stage CrowdedStage(RandomStream& dice) {
     constexpr ItemType kKinds[] = {Butterfly, Butterfly, Line_X, Line_Y, Line_C, Bomb, Bomb, Rainbow, Ghost};
     const int crowding = dice.Int(33, 101), gaps = dice.Int(0, 3) * 8;
@@ -26,7 +26,8 @@ Stage CrowdedStage(RandomStream& dice) {
         stage.items[cell] = kKinds[dice.Int(0, std::size(kKinds))];
         if (stage.items[cell] >= Rainbow) stage.colors[cell] = ColorType::None;
     }
-    constexpr PanelType kPanels[] = {PanelType::Ice_Cage, PanelType::Lolly_Cage, PanelType::Wafer_floor, PanelType::Jam};
+    constexpr PanelType kPanels[] = {PanelType::Ice_Cage, PanelType::Lolly_Cage, PanelType::Wafer_floor,
+                                     PanelType::Jam};
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (stage.items[cell] == None || dice.Int(0, 100) >= gaps) continue;
         const PanelType panel = kPanels[dice.Int(0, std::size(kPanels))];
@@ -43,7 +44,8 @@ protected:
     void MakeRandomMove(RandomStream& dice) {
         std::vector<std::pair<CellAt, CellAt>> moves;
         for (const Board* cell : Match().m_ListBoard) {
-            for (const Board* to : Match().GetCanSwitching(*cell)) moves.push_back({{cell->X, cell->Y}, {to->X, to->Y}});
+            for (const Board* to : Match().GetCanSwitching(*cell))
+                moves.push_back({{cell->X, cell->Y}, {to->X, to->Y}});
         }
         ASSERT_FALSE(moves.empty());
         const auto [from, to] = moves[dice.Int(0, static_cast<int>(moves.size()))];
@@ -55,7 +57,8 @@ protected:
             EXPECT_FALSE(cell->IsBusy() || cell->m_PanelBrusting) << cell->Index();
             if (!cell->m_Item) continue;
             const SceneObject& piece = cell->m_Item->Object();
-            EXPECT_LT(glm::distance(Vec2{piece.Position()}, Vec2{cell->GetBoardPos()}), 0.01f) << cell->Index();
+            EXPECT_LT(glm::distance(Vec2{piece.Position()}, Vec2{cell->GetBoardPos()}), 0.01f)
+                << cell->Index();
             EXPECT_NEAR(piece.LocalScale().x, 1, 0.01f) << cell->Index();
         }
     }

@@ -35,16 +35,18 @@ protected:
 TEST_F(EffectTest, EveryEffectShowsAndGoesBackToThePool) {
     using E = EffectManager;
     int row = 0;
-    for (const auto effect : {&E::SwitchEffect, &E::ItemChangeEffect, &E::SpiralEffect, &E::DonutEffect, &E::ChameleonEffect,
-                              &E::BigBrustEffect, &E::BlockEffect, &E::BombBigEffect, &E::RainbowX2Effect, &E::CashItemEffect,
-                              &E::HammerEffect, &E::SmokeEffect, &E::JamEffect, &E::S_TreeEffect, &E::JewelTreeEffect,
-                              &E::MagicColorEffect})
+    for (const auto effect : {&E::SwitchEffect, &E::ItemChangeEffect, &E::SpiralEffect, &E::DonutEffect,
+                              &E::ChameleonEffect, &E::BigBrustEffect, &E::BlockEffect, &E::BombBigEffect,
+                              &E::RainbowX2Effect, &E::CashItemEffect, &E::HammerEffect, &E::SmokeEffect,
+                              &E::JamEffect, &E::S_TreeEffect, &E::JewelTreeEffect, &E::MagicColorEffect})
         Check(row++, [&](Vec3 at) { (Effects().*effect)(at); });
-    for (const auto effect : {&E::BrustEffect, &E::BrustEffet_NotPiece, &E::LineBombEffect, &E::TimeBombEffect, &E::BombEffect, &E::BonusBombEffect})
+    for (const auto effect : {&E::BrustEffect, &E::BrustEffet_NotPiece, &E::LineBombEffect,
+                              &E::TimeBombEffect, &E::BombEffect, &E::BonusBombEffect})
         Check(row++, [&](Vec3 at) { (Effects().*effect)(at, ColorType::ORANGE); });
-    for (const auto effect : {&E::WaferEffect, &E::WaferEffect2, &E::BreadEffect, &E::BreadEffect2, &E::LollyCageEffect,
-                              &E::LollyCageEffect2, &E::IceCageEffect, &E::IceCreamEffect, &E::CakeEffect, &E::CrackerEffect,
-                              &E::BottleEffect, &E::BottleEffect2, &E::BottleEffect3, &E::SteleHideEffect})
+    for (const auto effect :
+         {&E::WaferEffect, &E::WaferEffect2, &E::BreadEffect, &E::BreadEffect2, &E::LollyCageEffect,
+          &E::LollyCageEffect2, &E::IceCageEffect, &E::IceCreamEffect, &E::CakeEffect, &E::CrackerEffect,
+          &E::BottleEffect, &E::BottleEffect2, &E::BottleEffect3, &E::SteleHideEffect})
         Check(row++, [&](Vec3 at) { (Effects().*effect)(at, 5); });
 }
 

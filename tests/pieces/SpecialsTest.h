@@ -8,7 +8,8 @@ namespace crumbtrail {
 /// A full board on which nothing matches and nothing is orange. Nothing refills.
 inline Stage PatternStage() {
     Rows rows(kBoardSize);
-    for (int cell = 0; cell < kCellCount; ++cell) rows[CellY(cell)] += "RYGBP"[(CellX(cell) + 2 * CellY(cell)) % 5];
+    for (int cell = 0; cell < kCellCount; ++cell)
+        rows[CellY(cell)] += "RYGBP"[(CellX(cell) + 2 * CellY(cell)) % 5];
     return StageOf(rows);
 }
 
@@ -37,7 +38,8 @@ protected:
             if (object.IsActive() && object.Name().ends_with("Effect")) names.push_back(object.Name());
         }
         for (const Item* piece : Root().GetAllInChildren<Item>()) {
-            if (piece->Object().IsActive() && piece->m_Board->m_Item != piece) names.push_back(piece->Object().Name());
+            if (piece->Object().IsActive() && piece->m_Board->m_Item != piece)
+                names.push_back(piece->Object().Name());
         }
         return names;
     }

@@ -30,7 +30,8 @@ Routine SpinUp(ItemRef rainbow) {
     constexpr float kStep = 0.02f, kTime = 30 * kStep;
     BringForward(*rainbow.Get(), 2);
     // They overlap and the latest that still runs counts, which makes a bounce.
-    for (const auto& [size, time] : {std::pair{2.5f, 0.3f}, {1, 0.1f}, {3, 0.1f}, {2.5f, 0.1f}}) TweenScale(rainbow->Object(), size, time);
+    for (const auto& [size, time] : {std::pair{2.5f, 0.3f}, {1, 0.1f}, {3, 0.1f}, {2.5f, 0.1f}})
+        TweenScale(rainbow->Object(), size, time);
     As<RainbowItem>(rainbow)->SetGlittering(false);
     PlayEffect("line_ready");
     for (float time = 0; rainbow && time < kTime - Time::kTolerance; time += Time::Delta()) {

@@ -28,7 +28,8 @@ constexpr float kFuse = 0.3f;
 /// With `images` above 0, the index that it is played with picks the picture of each layer that has several.
 Prefab Particles(const char* name, Layers played, Layers untinted = {}, int images = 0) {
     return {name, [=](SceneObject& object) {
-                for (const ParticleSettings& layer : untinted) object.Add<ParticleSystem>(SelfStarting(layer)).m_Depth = 1;
+                for (const ParticleSettings& layer : untinted)
+                    object.Add<ParticleSystem>(SelfStarting(layer)).m_Depth = 1;
                 auto& player = object.Add<ParticleManager>();
                 for (const ParticleSettings& layer : played) player.AddSystem(layer);
                 player.m_One_MatSystem = images > 0;
@@ -119,8 +120,8 @@ EffectTemplates MakeTemplates() {
     const std::vector<Sprite> crumbs = PicturesByColor("shard"), splashes = PicturesByColor("fx_splash");
     return {
         .PF_DefaultEffect = {"DefaultEffect", BuildRig},
-        .PF_DefaultPiece = ByColor(
-            "DefaultPiece", {Wave(1.2f, 0.28f, kFaint), Pop(splashes, 1.05f, 0.24f), Debris(crumbs, 5, 1.15f)}),
+        .PF_DefaultPiece = ByColor("DefaultPiece", {Wave(1.2f, 0.28f, kFaint), Pop(splashes, 1.05f, 0.24f),
+                                                    Debris(crumbs, 5, 1.15f)}),
         .PF_NormalEffect = Particles("NormalEffect", {Wave(1, 0.3f), Sparkles(4, 0.5f)}),
         .PF_BombEffect = Particles("BombEffect", BlastLight(2.5f), BlastFire(2.5f)),
         .PF_BombBigEffect = Particles("BombBigEffect", BlastLight(4.6f), BlastFire(4.6f)),
@@ -140,10 +141,9 @@ EffectTemplates MakeTemplates() {
             Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
         .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(36, 1, 0.42f)}),
         .PF_RainBowX2Effect =
-            Particles("RainBowX2Effect",
-                      {Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
-                       Flash(7, 0.3f, kFaint), Multicolored(Sparks(36, 5.5f)), Multicolored(Sparkles(30, 4.5f)),
-                       Debris({"fx_star"}, 20, 2.8f)}),
+            Particles("RainBowX2Effect", {Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
+                                          Flash(7, 0.3f, kFaint), Multicolored(Sparks(36, 5.5f)),
+                                          Multicolored(Sparkles(30, 4.5f)), Debris({"fx_star"}, 20, 2.8f)}),
         .PF_ChameleonEffect = {"ChameleonEffect", BuildSwirl},
         .PF_HammerEffect = Particles(
             "HammerEffect",

@@ -52,7 +52,8 @@ void AddFigure(LineEffect& line) {
     figure.SetLocalZ(-1.5f);
     for (const ParticleSettings& layer :
          {Glow(2.6f, 1.6f, kGold), Delayed(0.3f, Inrush(1.3f, kCharge - 0.5f, kGold)),
-          Delayed(kCharge, Wave(3.4f, 0.3f, kGold.WithAlpha(0.5f))), Delayed(kCharge, Flash(2.2f, 0.2f, kGold))})
+          Delayed(kCharge, Wave(3.4f, 0.3f, kGold.WithAlpha(0.5f))),
+          Delayed(kCharge, Flash(2.2f, 0.2f, kGold))})
         figure.Add<ParticleSystem>(SelfStarting(layer));
 
     SceneObject& holder = figure.AddChild("Arms");

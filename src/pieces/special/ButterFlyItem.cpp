@@ -5,7 +5,6 @@
 #include "pieces/abilities/AbilityManager.h"
 #include "platform/draw/SpriteAnimation.h"
 
-
 namespace crumbtrail {
 namespace {
 
