@@ -4,6 +4,7 @@
 #include "engine/board/DropStarts.h"
 #include "engine/match/MatchManager.h"
 #include "engine/missions/MissionManager.h"
+#include "engine/panels/blockers/RingPanel.h"
 #include "engine/panels/machines/ConveyerBeltPanel.h"
 #include "engine/steps/BaseStep.h"
 #include "foundation/game/GameManager.h"
@@ -232,7 +233,7 @@ bool MatchManager::MatchsCheckAndChange() {
         if (m_CSD.colors[cell->Index()] == ColorType::Rnd && !cell->FindMatchesAround(2).empty())
             reroll(*cell->m_Item);
         if (!cell->m_IsRingBoard) continue;
-        const ColorType ringColor{cell->GetPanel(PanelType::Ring)->Defence};
+        const ColorType ringColor = cell->GetPanel<RingPanel>()->m_Color;
         for (const Board* source : cell->Drops()) {
             if (source && source->m_Item && source->m_Item->m_Color == ringColor) reroll(*source->m_Item);
         }

@@ -39,7 +39,7 @@ void BaseStep::CheckRing() {
             Board* source = cell.Drops()[side];
             if (!source || !source->Holds(ItemType::Normal) || source->m_ItemBrusting || source->m_DropAnim)
                 continue;
-            if (source->m_Item->m_Color != ColorType{ring->Defence}) continue;
+            if (source->m_Item->m_Color != ring->m_Color) continue;
             cell.SeleteDropIndex = side;
             ring->Brust(source, [&cell, ring](bool, Panel*) {
                 cell.m_IsRingBoard = false;

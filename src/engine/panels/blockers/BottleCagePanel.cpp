@@ -35,6 +35,7 @@ void BottleCagePanel::BottleBrust(const KeyItem& key) {
     Item* copy = key.m_Board->CreateItem(ItemType::Key, key.m_Color);
     SceneObject* shine = &EffectManager::Instance->BottleShine(start, key.m_Color)->Object();
     shine->SetParent(copy->Object());
+    shine->SetLocalZ(0.01f);  // Behind the key, which it would outshine.
     kKeyFlight.Start(copy->Object(), start, m_Board->GetBoardPos()).OnComplete([this, copy, shine] {
         if (shine->Parent() == &copy->Object()) shine->SetParent(*MatchManager::Instance->GameField);
         copy->Destroy();

@@ -1,0 +1,99 @@
+#include "engine/GoalStageTest.h"
+#include "pieces/collectables/JellyMon.h"
+#include "platform/draw/SpriteRenderer.h"
+
+namespace crumbtrail {
+namespace {
+
+class JellyMonster : public GoalStageTest {
+protected:
+    static constexpr CellAt kHome{0, 0}, kTarget{1, 4};
+
+    static JellyMon& MonsterAt(CellAt at) { return dynamic_cast<JellyMon&>(*Cell(at).m_Item); }
+
+    /// A monster at home, and a 3 x 3 patch around the target with walls that keep things in place.
+    static Stage MonsterStage() {
+        Stage stage = StageOf({"RRGR", "####", "", "YBY", "BGB", "YBY"});
+        SetPiece(stage, kHome, ItemType::JellyMon);
+        return stage;
+    }
+    void PlayWithFullMonster(const Stage& stage) {
+        Play(stage);
+        MonsterAt(kHome).CopyJellyMon(JellyMon::MaxEatCnt);
+    }
+    void Tap(CellAt at) { Click(PointAt(at)); }
+};
+
+TEST_F(JellyMonster, EatsItsMatchesAndIsFullAtEleven) {
+    for (const int eaten : {8, 9}) {
+        Play(MonsterStage());
+        MonsterAt(kHome).CopyJellyMon(eaten);
+        MatchTopRow();
+        const bool full = eaten == 9;
+        EXPECT_EQ(MonsterAt(kHome).m_EatCnt, eaten + 2);
+        EXPECT_EQ(MonsterAt(kHome).m_SpriteRender->m_Sprite.Name(),
+                  full ? "jelly_mon_red_full" : "jelly_mon_red");
+        Tap(kHome);
+        EXPECT_EQ(Match().m_TouchState == TouchState::JellyMonDrop, full);
+        Tap(kHome);
+        EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+    }
+}
+
+TEST_F(JellyMonster, JumpsSmashesAndStartsAgainWithoutAMove) {
+    Stage stage = MonsterStage();
+    AddPanel(stage, kHome, PanelType::Jam);
+    PlayWithFullMonster(stage);
+    Tap(kHome);
+    Tap(kTarget);
+    EXPECT_FALSE(Match().IsAtRest());
+    // Making another monster during the jump clears the selection.
+    Cell({3, 0}).GenItem(ItemType::JellyMon, ColorType::BLUE);
+    Settle();
+
+    EXPECT_EQ(KindAt(kHome), ItemType::None);
+    ASSERT_EQ(KindAt({1, 5}), ItemType::JellyMon) << "it falls into the crater";
+    EXPECT_EQ(MonsterAt({1, 5}).m_EatCnt, 0);
+    EXPECT_EQ(CountOf(ItemType::Normal), 6);
+    EXPECT_TRUE(Cell(kTarget).m_IsJamBoard);
+    EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(JellyMonster, DoesNotLandOnAFood) {
+    Stage stage = MonsterStage();
+    SetPiece(stage, kTarget, ItemType::Misson_Food2, ColorType::None);
+    PlayWithFullMonster(stage);
+    Tap(kHome);
+    Tap(kTarget);
+    EXPECT_FALSE(*JellyMon::JellyMon_Fly);
+    EXPECT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
+}
+
+TEST_F(JellyMonster, ARestartInMidJumpLeavesNothingBehind) {
+    PlayWithFullMonster(MonsterStage());
+    Tap(kHome);
+    Tap(kTarget);
+    Wait(0.5f);
+    PlayWithFullMonster(MonsterStage());
+    Wait(1);
+    EXPECT_EQ(KindAt(kTarget), ItemType::Normal);
+    Tap(kHome);
+    Tap(kTarget);
+    EXPECT_TRUE(*JellyMon::JellyMon_Fly);
+}
+
+TEST_F(JellyMonster, KeepsWhatItHasEatenWhenABeltCarriesItRound) {
+    Stage stage = RoomyStageOf({"GR"});
+    SetPiece(stage, {1, 0}, ItemType::JellyMon);
+    for (const auto& [x, type] : {std::pair{0, ConveyerBeltType::Start}, {1, ConveyerBeltType::End}}) {
+        AddPanel(stage, CellAt{x, 0}, PanelType::ConveyerBelt)
+            .SetBeltInfo({type, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0});
+    }
+    Play(stage);
+    MonsterAt({1, 0}).CopyJellyMon(7);
+    SpareMove();
+    EXPECT_EQ(MonsterAt({0, 0}).m_EatCnt, 7);
+}
+
+}  // namespace
+}  // namespace crumbtrail
