@@ -82,17 +82,21 @@ TEST_F(JellyMonster, ARestartInMidJumpLeavesNothingBehind) {
     EXPECT_TRUE(*JellyMon::JellyMon_Fly);
 }
 
-TEST_F(JellyMonster, KeepsWhatItHasEatenWhenABeltCarriesItRound) {
-    Stage stage = RoomyStageOf({"GR"});
+TEST_F(JellyMonster, KeepsWhatItHasEatenOnABeltAndThroughAWarp) {
+    Stage stage = RoomyStageOf({"GR", "", "    Y"});
     SetPiece(stage, {1, 0}, ItemType::JellyMon);
     for (const auto& [x, type] : {std::pair{0, ConveyerBeltType::Start}, {1, ConveyerBeltType::End}}) {
         AddPanel(stage, CellAt{x, 0}, PanelType::ConveyerBelt)
             .SetBeltInfo({type, ConveyerBeltDir::Left, ConveyerBeltDir::Right, 0});
     }
+    AddPanel(stage, CellAt{0, 0}, PanelType::Warp_In, -1, 1);
+    AddPanel(stage, CellAt{4, 2}, PanelType::Warp_Out, -1, 1);
     Play(stage);
     MonsterAt({1, 0}).CopyJellyMon(7);
     SpareMove();
     EXPECT_EQ(MonsterAt({0, 0}).m_EatCnt, 7);
+    Hit({4, 2});
+    EXPECT_EQ(MonsterAt({4, 2}).m_EatCnt, 7);
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ public:
     /// Puts a new piece into the cell in place of the present one. Null for the kind `None`.
     Item* GenItem(ItemType type, ColorType color, int val = 0, bool falling = false, bool score = false,
                   bool copy = false);
+    /// Puts in a piece that carries on for one that leaves by a warp or a belt's end.
+    Item& GenCopy(const Item& original);
     /// A loose piece at the cell's place, for flights and animations.
     Item* CreateItem(ItemType type, ColorType color);
     void ItemDestroy();

@@ -160,7 +160,7 @@ Vec3 Board::GetWarpDropVector() const {
 
 void Board::WarpOutItemCreate(Board& top) {
     const Item& original = *top.m_Item;
-    Item& copy = *GenItem(original.m_ItemType, original.m_Color, original.m_Value, false, false, true);
+    Item& copy = GenCopy(original);
     copy.m_ItemDrop.Copy(original.m_ItemDrop);
     copy.m_WarpPassCount = original.m_WarpPassCount + 1;
     copy.Object().SetPosition(GetBoardPos() - GetWarpDropVector());

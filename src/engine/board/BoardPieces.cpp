@@ -3,6 +3,7 @@
 #include "engine/board/Board.h"
 #include "engine/match/MatchManager.h"
 #include "pieces/ItemManager.h"
+#include "pieces/collectables/JellyMon.h"
 #include "platform/scene/Random.h"
 #include "platform/tween/Tween.h"
 
@@ -77,6 +78,15 @@ Item* Board::GenItem(ItemType type, ColorType color, int val, bool falling, bool
     }
     if (score) MatchManager::Instance->ScoreTextShow(item->CreateScore, this, color);
     return item;
+}
+
+Item& Board::GenCopy(const Item& original) {
+    Item& copy = *GenItem(original.m_ItemType, original.m_Color, original.m_Value, false, false, true);
+    if (original.m_ItemType == ItemType::JellyMon) {
+        static_cast<crumbtrail::JellyMon&>(copy).CopyJellyMon(
+            static_cast<const crumbtrail::JellyMon&>(original).m_EatCnt);
+    }
+    return copy;
 }
 
 Item* Board::CreateItem(ItemType type, ColorType color) {

@@ -5,7 +5,6 @@
 #include "engine/board/Board.h"
 #include "engine/panels/machines/Portal.h"
 #include "foundation/common/Extensions.h"
-#include "pieces/collectables/JellyMon.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
@@ -139,11 +138,7 @@ void ConveyerBeltPanel::ConveyerBeltMove(Action complete) {
 Item* ConveyerBeltPanel::TakeFromEnd() {
     const Item* original = EndBoard ? EndBoard->CoveyerItem : nullptr;
     if (!original) return nullptr;
-    Item* copy =
-        m_Board->GenItem(original->m_ItemType, original->m_Color, original->m_Value, false, false, true);
-    if (auto* monster = dynamic_cast<const JellyMon*>(original)) {
-        static_cast<JellyMon*>(copy)->CopyJellyMon(monster->m_EatCnt);
-    }
+    Item* copy = &m_Board->GenCopy(*original);
     copy->Object().SetPosition(Beyond(*m_Board, m_ConveyerBeltInfo.Dir_In));
     return copy;
 }
