@@ -1,0 +1,157 @@
+#include <set>
+
+#include "engine/StageTest.h"
+#include "engine/board/GravityDisplayer.h"
+#include "platform/draw/SpriteRenderer.h"
+
+namespace crumbtrail {
+namespace {
+
+using Gravity = StageTest;
+
+struct FallCase {
+    const char* name;
+    Rows before, after;
+    Rows sides = {};
+};
+
+// clang-format off
+const FallCase kFalls[] = {
+    {"a column closes its gaps",           {"R", ".", "G", ".", "B", "."}, {".", ".", ".", "R", "G", "B"}},
+    {"pieces pass over holes",             {"R", "G", " ", " ", "."},      {".", "R", " ", " ", "G"}},
+    {"a wall holds up what lies on it",    {"R", "#", "."},                {"R", "#", "."}},
+    {"a piece slides in below a wall",     {"#R", ".G"},                   {"#.", "RG"}},
+    {"from the left as well",              {"R#", "G."},                   {".#", "GR"}},
+    {"and falls on from there",            {"#R", ".G", ".B"},             {"#.", ".G", "RB"}},
+    {"it falls straight while it can",     {"#R", ".."},                   {"#.", ".R"}},
+    {"no slide where a piece is coming",   {"B ", ".R", ".G"},             {". ", ".R", "BG"}},
+    {"upwards",                            {".", ".", "R", "G"},           {"R", "G", ".", "."}, {"D", "D", "D", "D"}},
+    {"to the right",                       {"R.G."},                       {"..RG"},             {"LLLLLLLLL"}},
+    {"to the left, over a hole",           {". R.G"},                      {"R G.."},            {"RRRRRRRRR"}},
+    {"a slide under sideways gravity",     {"#.", "RG"},                   {"#R", ".G"},         {"LLLLLLLLL", "LLLLLLLLL"}},
+    {"a slide under upward gravity",       {".G", "#R"},                   {"RG", "#."},         {"DD", "DD", "DD", "DD", "DD", "DD", "DD", "DD", "DD"}},
+    {"round two corners",                  {"R#.", "G#.", "..."},          {".#R", ".#G", "..."}, {"UUD", "UUD", "ULL"}},
+};
+// clang-format on
+
+TEST_F(Gravity, PiecesComeToRestWhereTheirCellsLeadThem) {
+    for (const FallCase& fall : kFalls) {
+        SCOPED_TRACE(fall.name);
+        Stage stage = StageOf(fall.before);
+        if (!fall.sides.empty()) SetGravity(stage, fall.sides);
+        Play(stage);
+        EXPECT_EQ(Picture(fall.after), fall.after);
+        for (const Board* cell : Match().m_ListBoard) {
+            if (cell->m_Item) {
+                EXPECT_EQ(cell->m_Item->Object().Position(), cell->GetBoardPos());
+            }
+        }
+    }
+    EXPECT_TRUE(m_Errors.empty());
+}
+
+TEST_F(Gravity, ACellWithSeveralSidesTakesFromWhicheverCanGive) {
+    const auto fedFromBothSides = [this](const Rows& rows) {
+        Stage stage = StageOf(rows);
+        UseGravity(stage);
+        stage.DropDirs[1] = {DROP_DIR::L, DROP_DIR::R};
+        Play(stage);
+        return Picture(rows);
+    };
+    std::set<Rows> choices;
+    for (int play = 0; play < 20; ++play) {
+        EXPECT_EQ(fedFromBothSides({"..G"}), Rows{".G."});
+        EXPECT_EQ(fedFromBothSides({"R.G", "#.#", "#.#"}).front(), "...") << "it passes both on";
+        choices.insert(fedFromBothSides({"R.G"}));
+    }
+    EXPECT_EQ(choices, (std::set<Rows>{{".RG"}, {"RG."}}));
+}
+
+TEST_F(Gravity, NewPiecesEnterOnlyWhereColumnAndRowAllowIt) {
+    Stage stage = StageOf({".# #.", ".#.#."});
+    stage.defaultSpawnLine = {true, false, true};
+    Play(stage);
+    EXPECT_TRUE(Cell({0, 0}).m_Item && Cell({0, 1}).m_Item);
+    EXPECT_TRUE(Cell({2, 1}).m_Item) << "below a hole";
+    EXPECT_FALSE(Cell({4, 0}).m_Item || Cell({4, 1}).m_Item);
+
+    UseGravity(stage);
+    (*stage.defaultSpawnLineY)[1] = false;
+    Play(stage);
+    EXPECT_TRUE(Cell({0, 1}).m_Item) << "it entered in the row above";
+    EXPECT_FALSE(Cell({2, 1}).m_Item);
+}
+
+TEST_F(Gravity, MarkedStartsAreTheOnlyChainsThatMove) {
+    Stage stage = StageOf({"R G", ". ."});
+    UseGravity(stage);
+    stage.DropDirs[CellIndex(2, 1)].push_back(DROP_DIR::List);
+    Play(stage);
+    EXPECT_EQ(Picture({"R .", ". G"}), (Rows{"R .", ". G"}));
+
+    Play(StageOf({"R G", ". ."}));
+    EXPECT_EQ(Picture({". .", "R G"}), (Rows{". .", "R G"})) << "the mark is gone with its stage";
+}
+
+TEST_F(Gravity, ALongFallSpeedsUpAndLandsWithOneSound) {
+    Start(StageOf({"R", ".", ".", ".", ".", "."}));
+    std::vector<int> framesPerCell;
+    for (int y = 1; y <= 5; ++y) {
+        ASSERT_TRUE(WaitUntil([y] { return Cell({0, y}).m_DropAnim; }));
+        int frames = 0;
+        for (; Cell({0, y}).m_DropAnim; ++frames) Step();
+        framesPerCell.push_back(frames);
+    }
+    EXPECT_GT(framesPerCell.front(), 2 * framesPerCell.back());
+    EXPECT_EQ(m_Audio->Count("drop"), 1);
+}
+
+TEST_F(Gravity, AFallingPieceThatIsHitLeavesNoCellWaiting) {
+    for (int frames = 0; frames < 20; ++frames) {
+        Stage stage = StageOf({".", "."});
+        stage.defaultSpawnLine[0] = true;
+        Start(stage);
+        ASSERT_TRUE(WaitUntil([] { return Cell({0, 0}).m_DropAnim; }));
+        Step(frames);
+        frames % 2 == 0 ? Cell({0, 0}).ItemDestroy() : Cell({0, 0}).Brust(true, 0, true, false, ItemType::Bomb);
+        Settle();
+        EXPECT_TRUE(Cell({0, 0}).m_Item && Cell({0, 1}).m_Item) << "after " << frames << " frames";
+    }
+}
+
+float ArrowAt(CellAt at) {
+    return MatchManager::Instance->GetBoard(at.x, at.y)->m_GravityDisplayer->target->m_Color.a;
+}
+
+TEST_F(Gravity, ArrowsRunDownTheChainPastWallsUntilAPieceIsPressed) {
+    const Stage stage = StageOf({"R", "#", "G", "B"});
+    Play(stage);
+    Wait(0.1f);
+    EXPECT_GT(ArrowAt({0, 0}), 0);
+    EXPECT_EQ(ArrowAt({0, 2}), 0);
+    Wait(0.3f);
+    EXPECT_EQ(ArrowAt({0, 1}), 0);
+    EXPECT_GT(ArrowAt({0, 2}), 0);
+
+    Click(PointAt({0, 0}));
+    Wait(0.32f);
+    EXPECT_EQ(ArrowAt({0, 2}), 0) << "it would have run for 0.8 s";
+
+    Match().ShowGravity();
+    Wait(0.3f);
+    Start(stage);
+    EXPECT_EQ(ArrowAt({0, 0}), 0) << "a new stage starts without the arrows of the last";
+}
+
+TEST_F(Gravity, TheArrowWaveEndsBetweenCellsThatFeedEachOther) {
+    Stage stage = StageOf({"RG", "BY"});
+    UseGravity(stage);
+    stage.DropDirs[CellIndex(0, 1)] = {DROP_DIR::U, DROP_DIR::R};
+    stage.DropDirs[CellIndex(1, 1)] = {DROP_DIR::U, DROP_DIR::L};
+    Play(stage);
+    Wait(3);
+    EXPECT_EQ(ArrowAt({0, 1}) + ArrowAt({1, 1}), 0);
+}
+
+}  // namespace
+}  // namespace crumbtrail
