@@ -6,7 +6,7 @@
 namespace crumbtrail {
 namespace {
 
-/// Keeps the two halves of a warped piece behind the pieces that they pass.
+/// Keeps the two halves of a warped piece behind the masks of the warp.
 constexpr float kWarpDepth = 0.02f;
 
 /// Whether `fed` is about to take a piece. An entrance waits if its exit does.
@@ -163,7 +163,7 @@ void Board::WarpOutItemCreate(Board& top) {
     Item& copy = GenCopy(original);
     copy.m_ItemDrop.Copy(original.m_ItemDrop);
     copy.m_WarpPassCount = original.m_WarpPassCount + 1;
-    copy.Object().SetPosition(GetBoardPos() - GetWarpDropVector());
+    copy.Object().SetPosition(GetBoardPos() + Vec3{-Vec2{GetWarpDropVector()}, kWarpDepth});
     Action landed = [this, piece = ItemRef(&copy), end = BeginFall()] {
         if (piece) piece->Object().SetPosition(GetBoardPos());
         end();

@@ -25,11 +25,11 @@ const FallCase kFalls[] = {
     {"and falls on from there",            {"#R", ".G", ".B"},             {"#.", ".G", "RB"}},
     {"it falls straight while it can",     {"#R", ".."},                   {"#.", ".R"}},
     {"no slide where a piece is coming",   {"B ", ".R", ".G"},             {". ", ".R", "BG"}},
-    {"upwards",                            {".", ".", "R", "G"},           {"R", "G", ".", "."}, {"D", "D", "D", "D"}},
+    {"upwards",                            {".", ".", "R", "G"},           {"R", "G", ".", "."}, Rows(kBoardSize, "D")},
     {"to the right",                       {"R.G."},                       {"..RG"},             {"LLLLLLLLL"}},
     {"to the left, over a hole",           {". R.G"},                      {"R G.."},            {"RRRRRRRRR"}},
     {"a slide under sideways gravity",     {"#.", "RG"},                   {"#R", ".G"},         {"LLLLLLLLL", "LLLLLLLLL"}},
-    {"a slide under upward gravity",       {".G", "#R"},                   {"RG", "#."},         {"DD", "DD", "DD", "DD", "DD", "DD", "DD", "DD", "DD"}},
+    {"a slide under upward gravity",       {".G", "#R"},                   {"RG", "#."},         Rows(kBoardSize, "DD")},
     {"round two corners",                  {"R#.", "G#.", "..."},          {".#R", ".#G", "..."}, {"UUD", "UUD", "ULL"}},
 };
 // clang-format on
