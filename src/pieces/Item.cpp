@@ -37,6 +37,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     m_BrustEffect = m_BrustScore = m_BrustArround = m_BrustSound = true;
     m_CreateAnim = false;
     m_WarpPassCount = 0;
+    m_FallTrail.reset();
     ItemDestoryTime = kDefaultDestroyTime;
 
     m_ItemDrop.Init();

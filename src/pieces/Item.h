@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "engine/board/ItemDrop.h"
+#include "foundation/stage/Grid.h"
 #include "foundation/stage/StageEnums.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/SceneObject.h"
@@ -100,6 +102,8 @@ public:
     bool m_BrustSound = true;
     bool m_CreateAnim = false;  ///< It is still growing after its spawn.
     int m_WarpPassCount = 0;
+    /// The cells that it has fallen out of since the board was last settled.
+    std::bitset<kCellCount> m_FallTrail;
     /// From the end of its burst to its removal.
     float ItemDestoryTime = kDefaultDestroyTime;
 

@@ -306,6 +306,7 @@ private:
     Routine Co_JamPanelCreate(float delay);
 
     Action BeginFall();
+    bool CanTakeFrom(const Board* source) const;
     bool PassThrough();
     bool FillFromSide();
     Board* SideDrop();

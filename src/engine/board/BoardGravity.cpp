@@ -45,6 +45,11 @@ bool Board::GravityDropItemRow(const Board* pb) {
     return supplied && IsCondItemDrop();
 }
 
+bool Board::CanTakeFrom(const Board* source) const {
+    // Cells with several sides, and side drops, can lead in a circle; no piece goes round it twice.
+    return source && source->IsNowItemDrop() && !source->m_Item->m_FallTrail[Index()];
+}
+
 bool Board::PassThrough() {
     Board* source = GetDropBoard();
     // A source with several sides is a start of its own, so the walk stops before it.
@@ -56,7 +61,7 @@ bool Board::PassThrough() {
     if (!source) return TopSpawnItem();
 
     bool filled = CreatorSpawnItem(*source);
-    if (!filled && source->IsNowItemDrop()) {
+    if (!filled && CanTakeFrom(source)) {
         ItemDrop(*source, false);
         filled = true;
     }
@@ -79,15 +84,15 @@ void Board::ChangeDropDir() {
     if (!HasSeveralSides()) return;
     const int sides = static_cast<int>(PossibleDrop_Dirs.size());
     SeleteDropIndex = Random::Int(0, sides);
-    if (!Drop() || Drop()->IsNowItemDrop()) return;
+    if (!Drop() || CanTakeFrom(Drop())) return;
     for (int side = 0; side < sides; ++side) {
-        if (m_Drops[side] && m_Drops[side]->IsNowItemDrop()) SeleteDropIndex = side;
+        if (CanTakeFrom(m_Drops[side])) SeleteDropIndex = side;
     }
 }
 
 Board* Board::SideDrop() {
     const auto serves = [this](const Board* side) {
-        if (!side || !side->IsNowItemDrop()) return false;
+        if (!CanTakeFrom(side)) return false;
         return (!HasSeveralSides() && !side->HasSeveralSides() && side->Drop_Dir() == Drop_Dir()) ||
                IsCheckDropLine(side);
     };
@@ -133,6 +138,7 @@ Board::List Board::GravityReference() const {
 void Board::ItemDrop(Board& drop, bool side) {
     m_Item = std::exchange(drop.m_Item, nullptr);
     m_Item->m_Board = this;
+    m_Item->m_FallTrail.set(drop.Index());
     ItemDropAnim(false, side);
 }
 

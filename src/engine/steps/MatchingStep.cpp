@@ -64,7 +64,9 @@ void MatchingStep::Step_Process() {
     MatchMgr.ComboText();
     MatchMgr.SetStep(StepType::TimeBomb);
     for (const Board* cell : MatchMgr.m_ListBoard) {
-        if (cell->m_Item) cell->m_Item->m_WarpPassCount = 0;
+        if (!cell->m_Item) continue;
+        cell->m_Item->m_WarpPassCount = 0;
+        cell->m_Item->m_FallTrail.reset();
     }
 }
 

@@ -67,6 +67,14 @@ TEST_F(Gravity, ACellWithSeveralSidesTakesFromWhicheverCanGive) {
     EXPECT_EQ(choices, (std::set<Rows>{{".RG"}, {"RG."}}));
 }
 
+TEST_F(Gravity, APieceDoesNotFallBackAndForthBetweenCellsThatFeedEachOther) {
+    Stage stage = StageOf({"#", "R", "."});
+    UseGravity(stage);
+    stage.DropDirs[CellIndex(0, 1)] = {DROP_DIR::U, DROP_DIR::D};
+    Play(stage);
+    EXPECT_EQ(KindAt({0, 2}), ItemType::Normal);
+}
+
 TEST_F(Gravity, NewPiecesEnterOnlyWhereColumnAndRowAllowIt) {
     Stage stage = StageOf({".# #.", ".#.#."});
     stage.defaultSpawnLine = {true, false, true};
