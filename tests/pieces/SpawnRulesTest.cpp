@@ -27,7 +27,7 @@ TEST_F(SpawnRules, WavesFollowMinimumMaximumIntervalAndBatch) {
         std::vector<int> waves;  ///< Before the first move, and after each.
     };
     const Case cases[] = {
-        {0, 0, 0, 5, {0, 0, 0}},       {0, 5, 0, 2, {2, 2, 1, 0}},    {3, 5, 1, 1, {0, 3, 1, 1, 0}},
+        {0, 0, 0, 5, {0, 0, 0}},       {0, 5, 0, 2, {2, 2, 1, 0}}, {3, 5, 1, 1, {0, 3, 1, 1, 0}},
         {0, 9, 2, 1, {0, 0, 1, 0, 1}}, {2, 9, 0, 0, {2, 0, 0}},
     };
     for (const Case& rule : cases) {

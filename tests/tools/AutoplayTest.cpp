@@ -9,7 +9,8 @@ namespace {
 
 TEST(Autoplay, GeneratedStagesPlayToTheirEndWithEveryRestInOrder) {
     for (int number = 1; number <= 60; ++number) {
-        const PlayOptions options{.policy = number % 5 == 0 ? ChooseForGoals : ChooseAtRandom, .unevenFrames = number % 3 == 0};
+        const PlayOptions options{.policy = number % 5 == 0 ? ChooseForGoals : ChooseAtRandom,
+                                  .unevenFrames = number % 3 == 0};
         EXPECT_EQ(PlayStage(RandomStage(number), options).fault, "") << "generated stage " << number;
     }
 }
@@ -36,7 +37,8 @@ TEST(Autoplay, GivenMovesAreMadeAndTheBoardIsReported) {
     EXPECT_EQ(line["items"][0], "None");
     EXPECT_EQ(line["colors"][9], "GREEN");
     EXPECT_EQ(line["panels"][9].dump(), R"([{"defence":1,"paneltype":"Wafer_floor"}])");
-    for (const char* text : {"3,3", "9,0-8,0", "a,b-c,d"}) EXPECT_THROW(ParseMoves(text), std::invalid_argument);
+    for (const char* text : {"3,3", "9,0-8,0", "a,b-c,d"})
+        EXPECT_THROW(ParseMoves(text), std::invalid_argument);
 }
 
 TEST(Autoplay, EachEndingHasItsOutcome) {
@@ -56,7 +58,7 @@ TEST(Autoplay, EachEndingHasItsOutcome) {
 }
 
 TEST(Autoplay, ABrokenBoardIsReported) {
-    using Damage = void (*)(Board& cell);
+    using Damage = void (*)(Board & cell);
     const std::pair<Damage, const char*> cases[] = {
         {[](Board& cell) { cell.m_NextItemType = ItemType::Bomb; }, "m_NextItemType"},
         {[](Board& cell) { cell.m_Item->m_Board = cell.Right(); }, "another cell"},
@@ -64,7 +66,8 @@ TEST(Autoplay, ABrokenBoardIsReported) {
         {[](Board& cell) { cell.CreateItem(ItemType::Donut, ColorType::None); }, "1 donuts are counted"},
     };
     for (const auto& [damage, fault] : cases) {
-        const PlayOptions options{.atRest = [damage = damage] { damage(*MatchManager::Instance->GetBoard(0, 0)); }};
+        const PlayOptions options{
+            .atRest = [damage = damage] { damage(*MatchManager::Instance->GetBoard(0, 0)); }};
         const std::string found = PlayStage(StageOf({"GRR"}), options).fault;
         EXPECT_NE(found.find(fault), std::string::npos) << found;
     }

@@ -49,7 +49,8 @@ bool PlayAll(const Stage& stage, int number, const Request& request) {
         fmt::print("{}\n", ToJsonLine(result));
         std::fflush(stdout);
         if (result.fault.empty()) continue;
-        fmt::print(stderr, "autoplay: stage {}, seed {}, move {}: {}\n", number, options.seed, result.movesMade, result.fault);
+        fmt::print(stderr, "autoplay: stage {}, seed {}, move {}: {}\n", number, options.seed,
+                   result.movesMade, result.fault);
         sound = false;
     }
     return sound;
@@ -73,12 +74,18 @@ std::optional<Request> Parse(int argc, char** argv) {
     CLI::App parser("Plays stages without screens, and prints one JSON line for each play.", "autoplay");
     CLI::App* what = parser.add_option_group("What to play")->require_option(1);
     what->add_option("--stages", request.stages, "The game's stages")->type_name("A-B");
-    what->add_option("--stage-file", request.stageFile, "Any stage file; it is reported as stage 0")->type_name("FILE");
-    what->add_option("--generated", request.generated, "Made-up stages that mix every kind")->type_name("A-B");
-    parser.add_option("--plays", request.plays, "Plays of each stage")->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+    what->add_option("--stage-file", request.stageFile, "Any stage file; it is reported as stage 0")
+        ->type_name("FILE");
+    what->add_option("--generated", request.generated, "Made-up stages that mix every kind")
+        ->type_name("A-B");
+    parser.add_option("--plays", request.plays, "Plays of each stage")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
     parser.add_option("--seed", request.options.seed, "Of a stage's first play; each further play adds 1");
-    CLI::Option* policy = parser.add_option("--policy", request.policy, "How moves are chosen")->check(CLI::IsMember({"goal", "random"}));
-    CLI::Option* moves = parser.add_option("--moves", request.moves, "Only these drags, as in \"3,3-3,4 5,1-6,1\"")->excludes(policy);
+    CLI::Option* policy = parser.add_option("--policy", request.policy, "How moves are chosen")
+                              ->check(CLI::IsMember({"goal", "random"}));
+    CLI::Option* moves =
+        parser.add_option("--moves", request.moves, "Only these drags, as in \"3,3-3,4 5,1-6,1\"")
+            ->excludes(policy);
     parser.add_flag("--uneven-frames", request.options.unevenFrames, "Frames of random length");
     parser.add_flag("--board", request.options.keepBoard, "Add the last board to each line");
     parser.add_flag("--print-stage", request.printStage, "Print each stage's file instead of playing it");

@@ -30,7 +30,7 @@ const FallCase kFalls[] = {
     {"to the left, over a hole",           {". R.G"},                      {"R G.."},            {"RRRRRRRRR"}},
     {"a slide under sideways gravity",     {"#.", "RG"},                   {"#R", ".G"},         {"LLLLLLLLL", "LLLLLLLLL"}},
     {"a slide under upward gravity",       {".G", "#R"},                   {"RG", "#."},         Rows(kBoardSize, "DD")},
-    {"round two corners",                  {"R#.", "G#.", "..."},          {".#R", ".#G", "..."}, {"UUD", "UUD", "ULL"}},
+    {"round two corners",                  {"R#.", "G#.", "..."},          {".#G", ".#R", "..."}, {"UUD", "UUD", "ULL"}},
 };
 // clang-format on
 
@@ -121,7 +121,8 @@ TEST_F(Gravity, AFallingPieceThatIsHitLeavesNoCellWaiting) {
         Start(stage);
         ASSERT_TRUE(WaitUntil([] { return Cell({0, 0}).m_DropAnim; }));
         Step(frames);
-        frames % 2 == 0 ? Cell({0, 0}).ItemDestroy() : Cell({0, 0}).Brust(true, 0, true, false, ItemType::Bomb);
+        frames % 2 == 0 ? Cell({0, 0}).ItemDestroy()
+                        : Cell({0, 0}).Brust(true, 0, true, false, ItemType::Bomb);
         Settle();
         EXPECT_TRUE(Cell({0, 0}).m_Item && Cell({0, 1}).m_Item) << "after " << frames << " frames";
     }

@@ -102,7 +102,8 @@ TEST_F(Machines, ABeltsPictureLeadsFromItsEntryToItsExit) {
             const ConveyerBeltPanel& belt = *Cell({1, 1}).GetConveyerBeltPanel();
             const Affine track = belt.m_SpriteRender->Object().LocalToWorld();
             const Vec2 drawnExit = out == Opposite(in) ? Vec2{1, 0} : Vec2{0, -1};
-            EXPECT_EQ(belt.m_SpriteRender->m_Sprite.Name(), out == Opposite(in) ? "belt_straight" : "belt_curve");
+            EXPECT_EQ(belt.m_SpriteRender->m_Sprite.Name(),
+                      out == Opposite(in) ? "belt_straight" : "belt_curve");
             EXPECT_EQ(glm::round(track.Direction({-1, 0})), kTowards[static_cast<int>(in)]);
             EXPECT_EQ(glm::round(track.Direction(drawnExit)), kTowards[static_cast<int>(out)]);
         }

@@ -18,8 +18,9 @@ constexpr float kLeftBehind[] = {0, 0, 0, 0, 8, 16};
 constexpr float kPerRow = 0.1f;
 
 bool IsWanted(MissionKind kind) {
-    return std::ranges::any_of(MissionManager::Instance->List_MsInfo_PC,
-                               [kind](const MissionInfo& goal) { return goal.kind == kind && goal.count > 0; });
+    return std::ranges::any_of(MissionManager::Instance->List_MsInfo_PC, [kind](const MissionInfo& goal) {
+        return goal.kind == kind && goal.count > 0;
+    });
 }
 
 float WorthIf(MissionKind kind, float otherwise) {
@@ -54,7 +55,8 @@ float WorthOfPiece(const Item& piece) {
         case ItemType::Spiral: return WorthIf(MissionKind::Spiral, kBlocker);
         case ItemType::JellyBear: return WorthIf(MissionKind::Bear, 1);
         case ItemType::Key: return WorthIf(MissionKind::Bottle, kBlocker);
-        case ItemType::TimeBomb: return WorthIf(MissionKind::TimeBomb, 1) + kUrgentTimeBomb / std::max(piece.m_Value, 1);
+        case ItemType::TimeBomb:
+            return WorthIf(MissionKind::TimeBomb, 1) + kUrgentTimeBomb / std::max(piece.m_Value, 1);
         default: return piece.m_ItemType < ItemType::CondItem_Last ? kFiredSpecial : 1;
     }
 }
@@ -73,7 +75,8 @@ float WorthOfBurst(const Board& cell) {
     worth += WorthOfPiece(*cell.m_Item) + (LiesBelowFood(cell) ? kForGoal : 0);
     for (const Board* neighbour : cell.Sides()) {
         if (!neighbour) continue;
-        worth += neighbour->IsItemArountBrust() ? WorthOfPiece(*neighbour->m_Item) : WorthOfPanel(*neighbour, true);
+        worth += neighbour->IsItemArountBrust() ? WorthOfPiece(*neighbour->m_Item)
+                                                : WorthOfPanel(*neighbour, true);
     }
     return worth;
 }
@@ -81,16 +84,19 @@ float WorthOfBurst(const Board& cell) {
 float WorthOfMatch(const Board::List& cells) {
     const bool spreadsJam = IsWanted(MissionKind::Jam) && std::ranges::any_of(cells, &Board::m_IsJamBoard);
     float worth = kLeftBehind[std::min(cells.size(), std::size(kLeftBehind) - 1)];
-    for (const Board* cell : cells) worth += WorthOfBurst(*cell) + (spreadsJam && !cell->m_IsJamBoard ? kForGoal : 0);
+    for (const Board* cell : cells)
+        worth += WorthOfBurst(*cell) + (spreadsJam && !cell->m_IsJamBoard ? kForGoal : 0);
     return worth;
 }
 
 float WorthOf(const Offer& offer) {
     Board& from = *MatchManager::Instance->m_ListBoard[offer.move.from];
     Board& to = *MatchManager::Instance->m_ListBoard[offer.move.to];
-    if (offer.move.kind == Move::Kind::Combination) return kCombination + WorthOfPiece(*from.m_Item) + WorthOfPiece(*to.m_Item);
+    if (offer.move.kind == Move::Kind::Combination)
+        return kCombination + WorthOfPiece(*from.m_Item) + WorthOfPiece(*to.m_Item);
     // A jump costs no move, so it comes before any other.
-    if (offer.move.kind == Move::Kind::Jump) return 10 * kCombination + WorthOfMatch(to.GetBoardAround(1, false));
+    if (offer.move.kind == Move::Kind::Jump)
+        return 10 * kCombination + WorthOfMatch(to.GetBoardAround(1, false));
 
     std::swap(from.m_Item, to.m_Item);
     const float worth = WorthOfMatch(offer.atTo) + WorthOfMatch(offer.atFrom);

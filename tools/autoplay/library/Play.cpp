@@ -30,7 +30,8 @@ class Player {
 public:
     explicit Player(const PlayOptions& options)
         : m_Options(options), m_Random(~options.seed), m_Runtime(Seeded(options.seed)) {
-        m_Runtime.AddScene("Autoplay", [this](SceneObject& root) { m_Match = &AddRules(root, AddFoundation(root)); });
+        m_Runtime.AddScene("Autoplay",
+                           [this](SceneObject& root) { m_Match = &AddRules(root, AddFoundation(root)); });
         m_Runtime.LoadScene("Autoplay");
         while (!GameManager::Instance->IsLoaded()) m_Runtime.Step();
     }
@@ -47,7 +48,8 @@ public:
 private:
     void Step() {
         if (m_Match->m_MatchState <= MatchState::Shuffling) m_Result.movesLeft = m_Match->m_CSD.limit_Move;
-        m_Runtime.Step(m_Options.unevenFrames ? m_Random.Float(kShortestFrame, Time::kLongestFrame) : Time::kFrame);
+        m_Runtime.Step(m_Options.unevenFrames ? m_Random.Float(kShortestFrame, Time::kLongestFrame)
+                                              : Time::kFrame);
         ++m_Result.frames;
         m_Check.Watch();
     }
@@ -114,18 +116,21 @@ private:
 
     void Point(InputEvent::Type type, int cell) {
         const Vec3 position = m_Match->m_ListBoard[cell]->GetBoardPos();
-        m_Runtime.Post({.type = type, .position = GameManager::Instance->MatchCamera->WorldToScreen(position)});
+        m_Runtime.Post(
+            {.type = type, .position = GameManager::Instance->MatchCamera->WorldToScreen(position)});
         Step();
     }
 
     void Record() {
         m_Result.score = m_Match->GameScore;
-        for (const MissionInfo& goal : MissionManager::Instance->List_MsInfo_PC) m_Result.goals.push_back(std::max(goal.count, 0));
+        for (const MissionInfo& goal : MissionManager::Instance->List_MsInfo_PC)
+            m_Result.goals.push_back(std::max(goal.count, 0));
         if (!m_Options.keepBoard) return;
         for (const Board* cell : m_Match->m_ListBoard) {
             CellState& state = m_Result.board.emplace_back();
             if (cell->m_Item) state = {cell->m_Item->m_ItemType, cell->m_Item->m_Color};
-            for (const Panel* panel : cell->m_ListPanel) state.panels.push_back({panel->m_PanelType, panel->Defence});
+            for (const Panel* panel : cell->m_ListPanel)
+                state.panels.push_back({panel->m_PanelType, panel->Defence});
         }
     }
 

@@ -128,7 +128,8 @@ private:
         for (const int cell : cells) {
             using enum ConveyerBeltType;
             const ConveyerBeltType type = cell == cells.front() ? Start : cell == cells.back() ? End : Mid;
-            Add(cell, ConveyerBelt).SetBeltInfo({type, ConveyerBeltDir{in}, ConveyerBeltDir{(in + 2) % 4}, pair});
+            Add(cell, ConveyerBelt)
+                .SetBeltInfo({type, ConveyerBeltDir{in}, ConveyerBeltDir{(in + 2) % 4}, pair});
         }
     }
 
@@ -140,7 +141,8 @@ private:
             Add(in, Warp_In, -1, pair);
             Add(out, Warp_Out, -1, pair);
         }
-        Scatter(PanelType{Between(static_cast<int>(Creator_Key_TimeBomb), static_cast<int>(Creator_Food))}, 2, 0, true);
+        Scatter(PanelType{Between(static_cast<int>(Creator_Key_TimeBomb), static_cast<int>(Creator_Food))}, 2,
+                0, true);
         Scatter(Creator_Empty, 1, 0, true);
         Scatter(FoodArrive, 9, 0, false);
         Scatter(JellyBearStart, 4, 0, false);
@@ -179,18 +181,22 @@ private:
         rule(s.KeySpawnLine, s.Key_MaxExist, s.Key_Interval, s.Key_SpawnCnt);
         s.Bear_MaxExist = Some(3);
         s.Bear_Interval = Between(1, 3);
-        s.Mystery_SettingType = MysterySettingType{Between(0, static_cast<int>(MysterySettingType::Mystery_Bear))};
-        if ((s.isFoodMission = Chance(40))) s.missionInfo.push_back({MissionType::Food, MissionKind::StrawberryCake, Between(1, 4)});
-        if ((s.isBearMission = Chance(30))) s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, Between(1, 4)});
+        s.Mystery_SettingType =
+            MysterySettingType{Between(0, static_cast<int>(MysterySettingType::Mystery_Bear))};
+        if ((s.isFoodMission = Chance(40)))
+            s.missionInfo.push_back({MissionType::Food, MissionKind::StrawberryCake, Between(1, 4)});
+        if ((s.isBearMission = Chance(30)))
+            s.missionInfo.push_back({MissionType::Bear, MissionKind::Bear, Between(1, 4)});
     }
 
     void LayPieces() {
         for (int count = m_Mix == 1 ? Between(10, 50) : Between(0, 20); count > 0; --count) {
-            const ItemType type =
-                m_Mix == 1 || Chance(40)
-                    ? OneOf({Butterfly, Line_X, Line_Y, Line_C, Bomb, Rainbow, Ghost})
-                    : OneOf({Donut, Spiral, JellyBear, TimeBomb, Mystery, Chameleon, JellyMon, Key, Misson_Food1, None});
-            const bool colorless = type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type);
+            const ItemType type = m_Mix == 1 || Chance(40)
+                                      ? OneOf({Butterfly, Line_X, Line_Y, Line_C, Bomb, Rainbow, Ghost})
+                                      : OneOf({Donut, Spiral, JellyBear, TimeBomb, Mystery, Chameleon,
+                                               JellyMon, Key, Misson_Food1, None});
+            const bool colorless =
+                type == Rainbow || type == Ghost || type == Donut || type == Spiral || IsFood(type);
             const int cell = AnyCell();
             m_Stage.items[cell] = type;
             m_Stage.colors[cell] = colorless ? ColorType::None : ColorType::Rnd;

@@ -4,9 +4,9 @@
 
 namespace crumbtrail::autoplay {
 
-/// A made-up stage that the loader accepts, always the same for a number. It is meant to strain the rules, not
-/// to be won. By the number's remainder of 4: 0 has only holes, walls and gravity; 1 is crowded with special
-/// pieces as well; 2 and 3 mix every kind of piece and panel.
+/// A made-up stage that the loader accepts, always the same for a number. It is meant to strain the rules,
+/// not to be won. By the number's remainder of 4: 0 has only holes, walls and gravity; 1 is crowded with
+/// special pieces as well; 2 and 3 mix every kind of piece and panel.
 Stage RandomStage(int number);
 
 }  // namespace crumbtrail::autoplay

@@ -48,24 +48,29 @@ const char* PieceFault(const Board& cell) {
     if (!piece) return nullptr;
     if (!piece->IsLive()) return "its piece is back in the pool";
     if (piece->m_Board != &cell) return "its piece belongs to another cell";
-    if (glm::distance(Vec2{piece->Object().Position()}, Vec2{cell.GetBoardPos()}) > kTolerance) return "its piece lies elsewhere";
+    if (glm::distance(Vec2{piece->Object().Position()}, Vec2{cell.GetBoardPos()}) > kTolerance)
+        return "its piece lies elsewhere";
     if (!piece->m_SpriteRender->IsLive()) return "its piece is hidden";
     return nullptr;
 }
 
 template <typename Kind>
 std::string CountFault(const char* name) {
-    const int inPlay = static_cast<int>(std::ranges::count_if(
-        MatchManager::Instance->m_ListBoard, [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_Item) != nullptr; }));
+    const int inPlay =
+        static_cast<int>(std::ranges::count_if(MatchManager::Instance->m_ListBoard, [](const Board* cell) {
+            return dynamic_cast<Kind*>(cell->m_Item) != nullptr;
+        }));
     const int counted = Kind::m_Count;
-    return inPlay == counted ? "" : fmt::format("{} {} are counted, but {} are in play", counted, name, inPlay);
+    return inPlay == counted ? ""
+                             : fmt::format("{} {} are counted, but {} are in play", counted, name, inPlay);
 }
 
 }  // namespace
 
 void RestCheck::Watch() {
     const MatchManager& match = *MatchManager::Instance;
-    const bool layingOut = match.m_MatchState == MatchState::PrepareGame || match.m_MatchState == MatchState::Shuffling;
+    const bool layingOut =
+        match.m_MatchState == MatchState::PrepareGame || match.m_MatchState == MatchState::Shuffling;
     if (!std::exchange(m_WasLayingOut, layingOut) || layingOut) return;
     for (Board* cell : match.m_ListBoard) m_MayStand[cell->Index()] = !cell->FindMatchesAround(2).empty();
 }
@@ -74,15 +79,18 @@ std::string RestCheck::FindFault() const {
     const MatchManager& match = *MatchManager::Instance;
     if (match.SpecialEffect || !match.IsSettled()) return "the turn came back while something was under way";
     for (Board* cell : match.m_ListBoard) {
-        const auto at = [cell](std::string_view fault) { return fmt::format("cell {},{}: {}", cell->X, cell->Y, fault); };
+        const auto at = [cell](std::string_view fault) {
+            return fmt::format("cell {},{}: {}", cell->X, cell->Y, fault);
+        };
         if (const char* flag = RaisedFlag(*cell)) return at(fmt::format("{} is left", flag));
         if (const char* fault = PieceFault(*cell)) return at(fault);
         if (!m_MayStand[cell->Index()] && StandsInMatch(*cell)) return at("a match was missed");
     }
     for (const std::string& fault :
-         {CountFault<SpiralItem>("spirals"), CountFault<DonutItem>("donuts"), CountFault<TimeBombItem>("time bombs"),
-          CountFault<MysteryItem>("mystery pieces"), CountFault<ChameleonItem>("chameleons"), CountFault<KeyItem>("keys"),
-          CountFault<FoodItem>("foods"), CountFault<JellyBearItem>("jelly bears")}) {
+         {CountFault<SpiralItem>("spirals"), CountFault<DonutItem>("donuts"),
+          CountFault<TimeBombItem>("time bombs"), CountFault<MysteryItem>("mystery pieces"),
+          CountFault<ChameleonItem>("chameleons"), CountFault<KeyItem>("keys"), CountFault<FoodItem>("foods"),
+          CountFault<JellyBearItem>("jelly bears")}) {
         if (!fault.empty()) return fault;
     }
     return "";
