@@ -8,6 +8,7 @@
 #include "platform/runtime/Devices.h"
 #include "platform/scene/Camera.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/stage/StageScreen.h"
 #include "services/facades/Facades.h"
 #include "services/server/NetWorkManager.h"
 
@@ -30,8 +31,9 @@ void AddServices(SceneObject& root, GameManager& game) {
 
 GameManager& BuildGameScene(SceneObject& root) {
     GameManager& game = AddFoundation(root);
-    [[maybe_unused]] MatchManager& match = AddRules(root, game);
+    MatchManager& match = AddRules(root, game);
     AddServices(root, game);
+    AddStageScreen(root, game, match);
 
     Popup_Manager::AddTo(game.UICamera->AddCanvas(root, "Popups"));
     return game;

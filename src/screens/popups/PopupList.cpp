@@ -1,6 +1,7 @@
 #include "screens/popups/PopupList.h"
 
 #include "screens/popups/base/GenericPopups.h"
+#include "screens/stage/ItemBuyPop.h"
 
 namespace crumbtrail {
 namespace {
@@ -14,7 +15,7 @@ constexpr PopupRow kPopups[] = {
     {Popup::TwoButton, "TwoButton", kept, "popup", TwoButtonPopup::Build},
 
     // During a stage.
-    {Popup::BoosterBuy, "BoosterBuy", child, "popup"},
+    {Popup::BoosterBuy, "BoosterBuy", child, "popup", ItemBuyPop::Build},
 
     // At a stage's start and end.
     {Popup::Mission, "Mission", child, "popup"},

@@ -9,6 +9,7 @@
 #include "platform/tween/Tweener.h"
 #include "screens/kit/Look.h"
 #include "screens/popups/base/GenericPopups.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace crumbtrail {
 namespace {
@@ -164,8 +165,8 @@ void Popup_Manager::OnBackKey() {
             // HOOK UI_CarPort::Instance->MoveToWorldMap();
             return;
         case GAMESTATE::ThreeMatch:
-            // HOOK if (match.IsAtRest() && match.m_UIMgr->isTutorial()) return
-            // TutorialManager::Instance->OnClick_Skip();
+            if (match.IsAtRest() && match.m_UIMgr->isTutorial())
+                return TutorialManager::Instance->OnClick_Skip();
             if (match.IsAtRest() || match.m_MatchState == MatchState::GameClear) Popup_Push(Popup::Pause);
     }
 }

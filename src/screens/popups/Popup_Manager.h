@@ -7,11 +7,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneStatic.h"
 #include "screens/popups/PopupList.h"
+#include "screens/tutorial/TutorialTarget.h"
 
 namespace crumbtrail {
 
 class BackClickPop;
-class TutorialTarget;
 
 /// Opens pop-ups by number, keeps the open ones on a stack with a dimmer under the topmost, and watches the
 /// back key for the whole game.
@@ -64,7 +64,7 @@ public:
     bool shoppopchk = false;        ///< The shop is open.
     bool addfree_popupchk = false;  ///< The next visit to the map opens the offer to remove advertisements.
     bool add_displaychk = true;     ///< The next visit to the map tests whether that offer is due.
-    std::vector<TutorialTarget*> List_Tutorial_Target;
+    std::vector<TutorialTarget> List_Tutorial_Target;
 
 private:
     Routine Co_Open(const PopupRow* row, PopUpType timing);

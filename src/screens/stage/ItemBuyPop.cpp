@@ -23,7 +23,8 @@ void ItemBuyPop::Build(SceneObject& popup) {
     constexpr Vec2 kPicture{0, 85};
     popup.Add<Child_Pop>();
     auto& pop = popup.Add<ItemBuyPop>();
-    const PopupCard card = AddCard(popup, 740, [&pop] { pop.BackButtonClick(); }, kTitleText);
+    const PopupCard card = AddCard(
+        popup, 740, [&pop] { pop.BackButtonClick(); }, kTitleText);
     AddRays(popup, kPicture, 330);
     for (int i = 0; i < kBoosterCount; ++i) {
         pop.itemeffectlist[i] = &AddIcon(popup, UI_ThreeMatch::kBoosterIcons[i], kPicture, 190).Object();
@@ -32,7 +33,8 @@ void ItemBuyPop::Build(SceneObject& popup) {
     pop.itemname = &AddLabel(popup, "", OutlinedText(42, kBrown), {0, -55}, {520, 60});
     pop.iteminfo = &AddLabel(popup, "", BodyText(), {0, -140}, {520, 100});
     pop.itempricelabel = &AddGoldPill(popup, {0, -245});
-    AddButton(popup, "Buy", ButtonColor::Green, {0, card.bottom}, kWideButton, kBuyText, [&pop] { pop.itembuy(); });
+    AddButton(popup, "Buy", ButtonColor::Green, {0, card.bottom}, kWideButton, kBuyText,
+              [&pop] { pop.itembuy(); });
 }
 
 void ItemBuyPop::Init() {

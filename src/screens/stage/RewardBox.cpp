@@ -50,16 +50,18 @@ RewardBox& RewardBox::AddTo(SceneObject& canvas) {
     SceneObject& gift = AddPlate(*box.m_ShaftObj, "gift_balloon", {0, 0}, kSize).Object();
     gift.SetName("RewardBox");
     gift.Add<Button>(kSize, [&box] { box.OnCLickButton(); }).m_Depth = kOverBars;
-    gift.Add<Animator>().AddState("Sway", AnimationClip(3).Looping().Rotation(gift, {{0, -5}, {1.5f, 5}, {3, -5}}));
+    gift.Add<Animator>().AddState("Sway",
+                                  AnimationClip(3).Looping().Rotation(gift, {{0, -5}, {1.5f, 5}, {3, -5}}));
     box.m_RewardBoxObj = &gift;
-    box.Shine = &gift.AddChild("Shine", {0, -55}).Add<ParticleSystem>(ParticleSettings{.frames = {"ui_sparkle"},
-                                                                                       .rate = 6,
-                                                                                       .duration = 1,
-                                                                                       .looping = true,
-                                                                                       .lifetime = 0.8f,
-                                                                                       .box = {120, 110},
-                                                                                       .size = {20, 38},
-                                                                                       .growth = {0, 1, 0}});
+    box.Shine = &gift.AddChild("Shine", {0, -55})
+                     .Add<ParticleSystem>(ParticleSettings{.frames = {"ui_sparkle"},
+                                                           .rate = 6,
+                                                           .duration = 1,
+                                                           .looping = true,
+                                                           .lifetime = 0.8f,
+                                                           .box = {120, 110},
+                                                           .size = {20, 38},
+                                                           .growth = {0, 1, 0}});
     for (Graphic* graphic : gift.GetAllInChildren<Graphic>()) graphic->m_Depth = kOverBars;
     return box;
 }

@@ -32,7 +32,8 @@ public:
 
     int Percentage = 7;  ///< The chance that a stage gets a box.
     int MaxCount = 1;    ///< Flights in a stage.
-    // Seconds of play before the box comes: from the first up to the second, and longer for each further flight.
+    // Seconds of play before the box comes: from the first up to the second, and longer for each further
+    // flight.
     int m_StartDelayTiemMin = 30;
     int m_StartDelayTiemMax = 120;
     int m_ExtensionDelayTiem = 3;

@@ -22,11 +22,11 @@ constexpr int kJellyMonText = 260;
 constexpr float kPlateY = 494, kPlateHeight = 124;
 constexpr float kButtonY = -560;
 constexpr int kOverBlock = UI_ThreeMatch::kBlockDepth + 1;
-constexpr const char* kBoosterIcons[kBoosterCount] = {"icon_hammer", "icon_bomb", "icon_thunder"};
 
 /// The tutorial knows its targets by the order in which they are offered.
 void OfferToTutorial(UI_ThreeMatch& ui, SceneObject& object) {
-    ui.List_Tutorial_Target.push_back({.Index = static_cast<int>(ui.List_Tutorial_Target.size()), .Obj = &object});
+    ui.List_Tutorial_Target.push_back(
+        {.Index = static_cast<int>(ui.List_Tutorial_Target.size()), .Obj = &object});
 }
 
 Button& Bind(UI_ThreeMatch& ui, Button& button) {
@@ -97,18 +97,20 @@ void AddTopBar(UI_ThreeMatch& ui, SceneObject& canvas) {
 SceneObject& AddHalo(SceneObject& button, Color color) {
     SpriteRenderer& rays = AddIcon(button, "ui_rays", {0, 0}, 230);
     rays.m_Color = color;
-    rays.Object().Add<ScaleTweener>(Vec2{0.8f}, Vec2{1.1f}, 0.6f, Tweener::Style::PingPong).m_Ease = Ease::InOutSine;
+    rays.Object().Add<ScaleTweener>(Vec2{0.8f}, Vec2{1.1f}, 0.6f, Tweener::Style::PingPong).m_Ease =
+        Ease::InOutSine;
     rays.Object().SetActive(false);
     return rays.Object();
 }
 
 void AddBooster(UI_ThreeMatch& ui, SceneObject& bar, int index) {
     constexpr Vec2 kSize{124, 124}, kCorner{44, -38};
-    SceneObject& button = bar.AddChild(std::string(UI_ThreeMatch::kBoosterButtons[index]), {-70 + 150 * index, kButtonY});
+    SceneObject& button =
+        bar.AddChild(std::string(UI_ThreeMatch::kBoosterButtons[index]), {-70 + 150 * index, kButtonY});
     ui.List_CashItemUnLockEffect[index] = &AddHalo(button, kGold);
     ui.m_RewardBox->ChshItemEffects[index] = &AddHalo(button, kWhite);
     AddPlate(button, "button_round_cream", {0, 0}, kSize);
-    AddIcon(button, kBoosterIcons[index], {0, 4}, 88);
+    AddIcon(button, UI_ThreeMatch::kBoosterIcons[index], {0, 4}, 88);
 
     // The badge lies behind its number, and comes and goes with it.
     ui.List_CashItemLabel[index] = &AddLabel(button, "", OutlinedText(26, kDarkRed), kCorner, {44, 38});
@@ -151,7 +153,8 @@ void AddBlock(UI_ThreeMatch& ui, SceneObject& canvas) {
 
     SpriteRenderer& prompt = AddPlate(canvas, "speech_bubble", {0, 440}, {620, 140});
     ui.UI_JellyMonText = &prompt.Object();
-    prompt.m_Depth = AddText(prompt.Object(), kJellyMonText, BodyText(32), {0, 3}, {560, 110}).m_Depth = kOverBlock;
+    prompt.m_Depth = AddText(prompt.Object(), kJellyMonText, BodyText(32), {0, 3}, {560, 110}).m_Depth =
+        kOverBlock;
     ui.UI_JellyMonText->SetActive(false);
 }
 

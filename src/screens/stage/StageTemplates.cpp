@@ -24,9 +24,12 @@ struct ShoutLook {
 
 /// The six praises, then the shuffle.
 constexpr ShoutLook kShoutLooks[] = {
-    {Color::Hex(0xc9f76f), Color::Hex(0x1f6116)}, {Color::Hex(0x9fe6ff), Color::Hex(0x0d4a86)},
-    {kGold, Color::Hex(0x933a04)},                {Color::Hex(0xffb3d6), Color::Hex(0x8f1f50)},
-    {Color::Hex(0xe2b8ff), Color::Hex(0x4f1d86)}, {kGold, kDarkRed},
+    {Color::Hex(0xc9f76f), Color::Hex(0x1f6116)},
+    {Color::Hex(0x9fe6ff), Color::Hex(0x0d4a86)},
+    {kGold, Color::Hex(0x933a04)},
+    {Color::Hex(0xffb3d6), Color::Hex(0x8f1f50)},
+    {Color::Hex(0xe2b8ff), Color::Hex(0x4f1d86)},
+    {kGold, kDarkRed},
     {kWhite, kDarkTeal},
 };
 
@@ -119,23 +122,27 @@ void BuildHammer(SceneObject& object) {
     const Vec2 grip = Vec2{kReach, 45} - kHammerOffset;
     SceneObject& hand = object.AddChild("Hand");
     AddIcon(hand, "icon_hammer", {0, kReach - 35}, 170).Object().SetLocalRotation(35);
-    Animate(object, AnimationClip(kEnd)
-                        .X(hand, {{0, 0}, {0.28f, grip.x, Ease::OutCubic}})
-                        .Y(hand, {{0, 0}, {0.28f, grip.y, Ease::OutCubic}})
-                        .Rotation(hand, {{0, 10}, {0.42f, -35}, {kHammerStrike, 90, Ease::InCubic}, {0.7f, 60, Ease::OutQuad}})
-                        .Alpha(hand, {{0, 0}, {0.1f, 1}, {0.72f, 1}, {kEnd, 0}}));
+    Animate(
+        object,
+        AnimationClip(kEnd)
+            .X(hand, {{0, 0}, {0.28f, grip.x, Ease::OutCubic}})
+            .Y(hand, {{0, 0}, {0.28f, grip.y, Ease::OutCubic}})
+            .Rotation(hand,
+                      {{0, 10}, {0.42f, -35}, {kHammerStrike, 90, Ease::InCubic}, {0.7f, 60, Ease::OutQuad}})
+            .Alpha(hand, {{0, 0}, {0.1f, 1}, {0.72f, 1}, {kEnd, 0}}));
 }
 
 void BuildBomb(SceneObject& object) {
     constexpr float kEnd = kBombLanding + kBombFuse;
     SpriteRenderer& bomb = AddIcon(object, "icon_bomb", {0, 0}, 104);
     SceneObject& body = bomb.Object();
-    Animate(object, AnimationClip(kEnd)
-                        .Y(body, {{0, 300}, {kBombLanding, -8, Ease::OutBounce}})
-                        .Rotation(body, {{0, 40}, {kBombLanding, 0}})
-                        .Scale(body, {{0, 1.5f}, {kBombLanding, 1, Ease::OutQuad}, {kEnd, 1.5f}})
-                        .Alpha(body, {{0, 0}, {0.06f, 1}})
-                        .Track([&bomb](float light) { bomb.m_Brightness = light; }, {{kBombLanding, 0}, {kEnd, 3}}));
+    Animate(object,
+            AnimationClip(kEnd)
+                .Y(body, {{0, 300}, {kBombLanding, -8, Ease::OutBounce}})
+                .Rotation(body, {{0, 40}, {kBombLanding, 0}})
+                .Scale(body, {{0, 1.5f}, {kBombLanding, 1, Ease::OutQuad}, {kEnd, 1.5f}})
+                .Alpha(body, {{0, 0}, {0.06f, 1}})
+                .Track([&bomb](float light) { bomb.m_Brightness = light; }, {{kBombLanding, 0}, {kEnd, 3}}));
 }
 
 void BuildThunder(SceneObject& object) {

@@ -30,7 +30,8 @@ bool IsSpecialStage(int stage) {
 
 /// The part of the map, from 0, whose scenery lies behind the stage.
 int SceneryOf(int stage) {
-    if (IsSpecialStage(stage)) return std::min((stage - kSpecialStageBase) / kSpecialStagesInPart, kMapPartCount - 1);
+    if (IsSpecialStage(stage))
+        return std::min((stage - kSpecialStageBase) / kSpecialStagesInPart, kMapPartCount - 1);
     int part = 0;
     while (part + 1 < kMapPartCount && stage > StagesBeforePart(part + 1)) ++part;
     return part;
@@ -57,12 +58,13 @@ void UI_ThreeMatch::StartUI() {
     ThreeMatch_Obj->SetActive(true);
     GameMgr = GameManager::Instance;
     MatchMgr = MatchManager::Instance;
+    ShowBanner();
     m_StartButton->SetActive(GameMgr->isCheatModeOn);
     m_EndButton->SetActive(GameMgr->isCheatModeOn);
 }
 
 void UI_ThreeMatch::EndUI() {
-    if (MatchMgr) EndPlay();
+    if (MatchMgr && ObjectPool::Instance) EndPlay();
     ThreeMatch_Obj->SetActive(false);
 }
 
@@ -147,7 +149,8 @@ void UI_ThreeMatch::StartUI_Animation(bool /*anim*/) {
 }
 
 void UI_ThreeMatch::ColorMoves(Color text, Color outline) {
-    for (Label* label : {MoveLabel, MoveTitle}) label->SetStyle(OutlinedText(label->Style().size, outline, text));
+    for (Label* label : {MoveLabel, MoveTitle})
+        label->SetStyle(OutlinedText(label->Style().size, outline, text));
 }
 
 void UI_ThreeMatch::ScoreUIInit() {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/StageView.h"
-#include "foundation/game/GameScreens.h"
 #include "foundation/save/GameData.h"
 #include "platform/scene/SceneStatic.h"
+#include "screens/UI_Base.h"
 #include "screens/tutorial/TutorialTarget.h"
 
 namespace crumbtrail {
@@ -25,7 +25,7 @@ enum class CashItem { None = -1, Hammer, Bomb, Lightning };
 
 /// The screen over the board: moves, goals, score, pause and boosters. The rules call it as play goes on, and
 /// reach the tutorial, the reward box and the pop-ups through it.
-class UI_ThreeMatch : public ScreenRoot, public StageView {
+class UI_ThreeMatch : public UI_Base, public StageView {
 public:
     static inline SceneStatic<UI_ThreeMatch*> Instance;
     /// The gauge lies centred on its parent, and the star markers are placed along it.
@@ -33,12 +33,13 @@ public:
     /// The depth of `UI_Block`. Adding one more than that lifts a widget over it.
     static constexpr int kBlockDepth = 1000;
     /// The buttons of the boosters, by `CashItem`.
-    static constexpr std::array<std::string_view, kBoosterCount> kBoosterButtons = {"C_Item1", "C_Item2", "C_Item3"};
+    static constexpr std::array<std::string_view, kBoosterCount> kBoosterButtons = {"C_Item1", "C_Item2",
+                                                                                    "C_Item3"};
+    static constexpr const char* kBoosterIcons[kBoosterCount] = {"icon_hammer", "icon_bomb", "icon_thunder"};
 
-    UI_ThreeMatch() : ScreenRoot(GAMESTATE::ThreeMatch) {}
+    UI_ThreeMatch() : UI_Base(GAMESTATE::ThreeMatch) {}
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;
-    void OnEnable() override;
     void StartUI() override;
     void EndUI() override;
 
@@ -90,6 +91,9 @@ public:
     bool isTutorial() const override;
     void Tutorial_Stage_Init() override;
     void Tutorial_Start(int stage, int start_page, int end_page) override;
+    void Tutorial_End() override;
+    bool Tutorial_PointAt(int stage, int page, int x, int y) override;
+    void ClearAdOffer() override;
 
     // Set by the layout.
     SceneObject* ThreeMatch_Obj = nullptr;
@@ -125,6 +129,7 @@ public:
 private:
     /// Drops whatever the last play left under way: flights, a booster and its selection, the tutorial.
     void EndPlay();
+    void ShowBanner() const;
     void Pause();
     void ColorMoves(Color text, Color outline);
     void LightStar(SceneObject& star, std::string_view sound, bool silent);

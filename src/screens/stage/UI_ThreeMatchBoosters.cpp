@@ -84,7 +84,8 @@ void UI_ThreeMatch::LiftButton(SceneObject* button) {
 
 void UI_ThreeMatch::CashItemUse(Board& board) {
     if (SelectCashItem == CashItem::None) return;
-    if (SelectCashItem == CashItem::Lightning && (!board.m_Item || board.m_Item->m_Color == ColorType::None)) return;
+    if (SelectCashItem == CashItem::Lightning && (!board.m_Item || board.m_Item->m_Color == ColorType::None))
+        return;
     StartRoutine(C0_CashItemUse(&board, SelectCashItem));
     CashItemUseApply();
 }

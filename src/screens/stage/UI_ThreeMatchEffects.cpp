@@ -4,6 +4,7 @@
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/game/Cheat.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/motion/Bezier.h"
 #include "foundation/pool/ObjectPool.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/draw/ParticleSystem.h"
@@ -20,8 +21,9 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kLeastPraisedCombo = 4;
-constexpr const char* kPraiseSounds[Text_Ani::kPraiseCount] = {
-    "compose_well_done", "compose_perfect", "compose_victory", "compose_fantastic", "compose_amazing", "compose_follow me"};
+constexpr const char* kPraiseSounds[Text_Ani::kPraiseCount] = {"compose_well_done", "compose_perfect",
+                                                               "compose_victory",   "compose_fantastic",
+                                                               "compose_amazing",   "compose_follow me"};
 constexpr float kBonusTextTime = 1.1f;
 constexpr Vec2 kGoalPieceSize{72, 72};
 constexpr int kSteleDebrisPictures = 3;
@@ -107,8 +109,8 @@ SpriteRenderer& UI_ThreeMatch::TakeGoalPiece(SceneObject* target, const std::str
     return sprite;
 }
 
-void UI_ThreeMatch::GetMissionItemAnim(SceneObject* target, int index, MissionKind kind, int sequence, bool scale,
-                                       const Action& action) {
+void UI_ThreeMatch::GetMissionItemAnim(SceneObject* target, int index, MissionKind kind, int sequence,
+                                       bool scale, const Action& action) {
     SpriteRenderer& piece = TakeGoalPiece(target, GoalItem::GetMissionSpriteName(kind));
     piece.m_Size = kGoalPieceSize;
     StartRoutine(Co_GoalFlight(&piece.Object(), index, sequence, scale, action));
@@ -117,7 +119,8 @@ void UI_ThreeMatch::GetMissionItemAnim(SceneObject* target, int index, MissionKi
 void UI_ThreeMatch::GetMissionItemAnim_Stele(SceneObject* target, int index, MissionKind kind, int sequence,
                                              bool scale, SteleType steletype, const Action& action) {
     const int type = static_cast<int>(steletype);
-    SpriteRenderer& piece = TakeGoalPiece(target, fmt::format("{}_0{}", GoalItem::GetMissionSpriteName(kind), type));
+    SpriteRenderer& piece =
+        TakeGoalPiece(target, fmt::format("{}_0{}", GoalItem::GetMissionSpriteName(kind), type));
     piece.m_Size.reset();
 
     auto& debris = *TakeEffect(PF_StelePiece).Get<ParticleManager>();
@@ -136,7 +139,8 @@ Routine UI_ThreeMatch::Co_GoalFlight(SceneObject* piece, int index, int sequence
     co_await Co_FlyToGoal(piece, index, sequence, action);
 }
 
-Routine UI_ThreeMatch::Co_SteleFlight(SceneObject* piece, int index, int sequence, bool scale, Action action) {
+Routine UI_ThreeMatch::Co_SteleFlight(SceneObject* piece, int index, int sequence, bool scale,
+                                      Action action) {
     constexpr float kTilt = 10, kSwing = 0.1f;
     if (scale) TweenScale(*piece, 1.3f, 0.2f);
     Sequence shake(*piece);
@@ -161,7 +165,7 @@ Routine UI_ThreeMatch::Co_FlyToGoal(SceneObject* piece, int index, int sequence,
         t += speed * Time::Delta() / Time::kFrame;
         if (t > 1) break;
         piece->SetLocalRotation(t * 360);
-        piece->SetPosition(glm::mix(glm::mix(start, bend, t), glm::mix(bend, end, t), t));
+        piece->SetPosition(Bezier::Bezier2(start, bend, end, t));
         co_await NextFrame{};
     }
     ObjectPool::Instance->Restore(*piece);

@@ -10,7 +10,8 @@ namespace crumbtrail {
 EnumMembers<UIType> MembersOf(UIType) {
     using enum UIType;
     static constexpr EnumMember<UIType> kMembers[] = {CRUMBTRAIL_MEMBER(WorldMap), CRUMBTRAIL_MEMBER(CarPort),
-                                                      CRUMBTRAIL_MEMBER(ThreeMatch), CRUMBTRAIL_MEMBER(Popup)};
+                                                      CRUMBTRAIL_MEMBER(ThreeMatch),
+                                                      CRUMBTRAIL_MEMBER(Popup)};
     return kMembers;
 }
 
@@ -30,8 +31,9 @@ JsonFields<BoardInfo> BoardInfo::Fields() {
 
 JsonFields<TargetInfo> TargetInfo::Fields() {
     using Record = TargetInfo;
-    static constexpr JsonField<Record> kFields[] = {CRUMBTRAIL_FIELD(touch), CRUMBTRAIL_FIELD(arrow), CRUMBTRAIL_FIELD(type),
-                                                    CRUMBTRAIL_FIELD(index), CRUMBTRAIL_FIELD(bound)};
+    static constexpr JsonField<Record> kFields[] = {CRUMBTRAIL_FIELD(touch), CRUMBTRAIL_FIELD(arrow),
+                                                    CRUMBTRAIL_FIELD(type), CRUMBTRAIL_FIELD(index),
+                                                    CRUMBTRAIL_FIELD(bound)};
     return kFields;
 }
 

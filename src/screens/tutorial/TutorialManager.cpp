@@ -13,8 +13,6 @@ namespace crumbtrail {
 
 namespace {
 
-/// The stage whose first full jelly monster has a page of its own.
-constexpr int kJellyMonStage = 323;
 constexpr float kCharacterLift = 60;
 
 }  // namespace
@@ -29,8 +27,8 @@ void TutorialManager::Tutorial_Stage_Init() {
     JellyMon::firstFullJellyMon = true;
 }
 
-const TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) const {
-    for (const TutorialInfo& info : List_TutoInfo) {
+TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) {
+    for (TutorialInfo& info : List_TutoInfo) {
         if (info.m_Stage == stage && info.m_Page == page) return &info;
     }
     return nullptr;
@@ -104,8 +102,6 @@ void TutorialManager::Abandon() {
     m_PageChange.Stop();
     ForgetRun();
     ClearPage();
-    Board::isTutorialSeed = false;
-    Board::List_Seed->clear();
 }
 
 void TutorialManager::Tutorial_Init(bool pageinit) {

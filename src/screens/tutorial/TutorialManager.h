@@ -28,7 +28,7 @@ public:
     /// Runs the stage's pages in that range, in the order of the file. False if there are none.
     bool Tutorial_Start(int stage, int start_page, int end_page);
     /// Null if there is no such page.
-    const TutorialInfo* GetTutorialInfo(int stage, int page) const;
+    TutorialInfo* GetTutorialInfo(int stage, int page);
     /// Ends the page shown. The next follows when the board is at rest.
     void Tutorial_End();
     void OnClick_Next() { Tutorial_End(); }

@@ -8,6 +8,7 @@
 #include "platform/scene/UiPanel.h"
 #include "platform/system/Log.h"
 #include "screens/kit/Look.h"
+#include "screens/popups/Popup_Manager.h"
 #include "screens/stage/UI_ThreeMatch.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UIMask.h"
@@ -32,10 +33,15 @@ Vec2 ToVec2(std::array<float, 2> pair) {
 }
 
 SceneObject* FindTarget(const TutorialInfo& page, const TargetInfo& wanted) {
-    if (wanted.type != UIType::ThreeMatch) return nullptr;
-    const auto fits = [](int listed, int number) { return listed == number || listed == TutorialTarget::kAny; };
-    for (const TutorialTarget& target : UI_ThreeMatch::Instance->List_Tutorial_Target) {
-        if (target.Index == wanted.index && fits(target.Stage, page.m_Stage) && fits(target.Page, page.m_Page)) {
+    if (wanted.type != UIType::ThreeMatch && wanted.type != UIType::Popup) return nullptr;
+    const auto& targets = wanted.type == UIType::Popup ? Popup_Manager::INSTANCE().List_Tutorial_Target
+                                                       : UI_ThreeMatch::Instance->List_Tutorial_Target;
+    const auto fits = [](int listed, int number) {
+        return listed == number || listed == TutorialTarget::kAny;
+    };
+    for (const TutorialTarget& target : targets) {
+        if (target.Index == wanted.index && fits(target.Stage, page.m_Stage) &&
+            fits(target.Page, page.m_Page)) {
             return target.Obj;
         }
     }
@@ -50,7 +56,9 @@ void AddTalkBox(TutorialManager& tutorial) {
     AddPlate(box, "speech_bubble", {0, 18}, {680, 228});
     tutorial.m_Speech = &AddLabel(box, "", BodyText(32), {0, 36}, {620, 156});
     const auto addButton = [&](const char* name, ButtonColor color, void (TutorialManager::*act)()) {
-        return &AddButton(box, name, color, {0, 0}, kButtonSize, [&tutorial, act] { (tutorial.*act)(); }).Object();
+        return &AddButton(box, name, color, {0, 0}, kButtonSize, [&tutorial, act] {
+                    (tutorial.*act)();
+                }).Object();
     };
     tutorial.Btn_Next = addButton("Btn_Next", ButtonColor::Green, &TutorialManager::OnClick_Next);
     tutorial.Btn_Skip = addButton("Btn_Skip", ButtonColor::Orange, &TutorialManager::OnClick_Skip);
@@ -138,7 +146,9 @@ void TutorialManager::PointArrowAt(Vec2 centre, float height) {
     Arrow->SetLocalRotation(CurrentInfo->m_ArrowBottom ? 0 : 180);
     Arrow->SetLocalXY({centre.x, y});
     KillTweens(*Arrow);
-    TweenLocalMoveY(*Arrow, y + side * kBounce, 0.4f).SetEase(Ease::InOutQuad).SetLoops(kLoopForever, LoopStyle::Yoyo);
+    TweenLocalMoveY(*Arrow, y + side * kBounce, 0.4f)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(kLoopForever, LoopStyle::Yoyo);
 }
 
 void TutorialManager::ShowFinger(const std::vector<Vec2>& touchPoints) {
@@ -163,7 +173,8 @@ void TutorialManager::ShowButtons(bool withNext) {
         button.GetInChildren<Label>()->SetText(LocalText(text));
     };
     Btn_Next->SetActive(false);
-    if (withNext) show(*Btn_Next, kSideX, CurrentInfoIndex == List_CurrentInfo.size() ? kLastPageText : kNextText);
+    if (withNext)
+        show(*Btn_Next, kSideX, CurrentInfoIndex == List_CurrentInfo.size() ? kLastPageText : kNextText);
     show(*Btn_Skip, withNext ? -kSideX : kSideX, kSkipText);
 }
 
