@@ -87,7 +87,8 @@ void AddScore(UI_ThreeMatch& ui) {
 
 void AddTopBar(UI_ThreeMatch& ui, SceneObject& canvas) {
     ui.m_TopBar = &canvas.AddChild("TopBar");
-    AddPlate(*ui.m_TopBar, "bar_teal", {0, 520}, {700, 232});
+    // The bar runs on above the awning, into the place of the banner advertisement.
+    AddPlate(*ui.m_TopBar, "bar_teal", {0, 580}, {700, 352});
     AddPicture(*ui.m_TopBar, "screen_awning", {0, 610});
     AddMoves(ui);
     AddGoals(ui);

@@ -1,8 +1,7 @@
-#include "screens/stage/RewardBox.h"
-
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/Label.h"
 #include "platform/draw/Sprite.h"
+#include "screens/stage/RewardBox.h"
 #include "screens/stage/StageScreenFixture.h"
 
 namespace crumbtrail {
@@ -85,7 +84,8 @@ TEST_F(RewardBoxTest, AStageThatLostTheDrawNeverSeesOne) {
 }
 
 TEST_F(RewardBoxTest, EveryShippedRewardHasItsPicture) {
-    for (const FreeBox& row : TableDataManager::Instance()->m_FreeBoxlist) EXPECT_TRUE(Sprite::Exists(row.kind)) << row.kind;
+    for (const FreeBox& row : TableDataManager::Instance()->m_FreeBoxlist)
+        EXPECT_TRUE(Sprite::Exists(row.kind)) << row.kind;
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ protected:
         Wait(0.5f);
     }
 
-    void Settle() { ASSERT_TRUE(WaitUntil([] { return Match().IsAtRest(); })); }
+    void Settle() {
+        ASSERT_TRUE(WaitUntil([] { return Match().IsAtRest(); }));
+    }
     void Swap(CellAt from, CellAt to) { DragPointer(PointAt(from), PointAt(to)); }
 
     static UI_ThreeMatch& Screen() { return *UI_ThreeMatch::Instance; }

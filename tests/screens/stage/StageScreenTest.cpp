@@ -91,8 +91,9 @@ TEST_F(StageScreenTest, LongCascadesArePraised) {
     Enter(FullStage());
     Screen().ComboText(3);
     EXPECT_FALSE(Shown("TextCombo"));
-    for (const auto& [combo, text, sound] :
-         {std::tuple{4, 250, "compose_well_done"}, {8, 254, "compose_amazing"}, {12, 255, "compose_follow me"}}) {
+    for (const auto& [combo, text, sound] : {std::tuple{4, 250, "compose_well_done"},
+                                             {8, 254, "compose_amazing"},
+                                             {12, 255, "compose_follow me"}}) {
         Screen().ComboText(combo);
         Wait(0.6f);
         EXPECT_TRUE(Says(LocalText(text))) << combo;

@@ -28,10 +28,13 @@ protected:
     TutorialTest() { UsePages(kLesson); }
 
     static TutorialManager& Tutorial() { return *TutorialManager::Instance; }
-    static void UsePages(std::string_view json) { Tutorial().List_TutoInfo = FromJson<std::vector<TutorialInfo>>(json); }
+    static void UsePages(std::string_view json) {
+        Tutorial().List_TutoInfo = FromJson<std::vector<TutorialInfo>>(json);
+    }
 
     [[nodiscard]] bool WaitForPage(int page) {
-        const bool shown = WaitUntil([page] { return Tutorial().Root->IsActive() && Tutorial().CurrentInfo->m_Page == page; });
+        const bool shown = WaitUntil(
+            [page] { return Tutorial().Root->IsActive() && Tutorial().CurrentInfo->m_Page == page; });
         Wait(0.4f);
         return shown;
     }
@@ -104,7 +107,8 @@ TEST_F(TutorialTest, ARunEndsWithTheStage) {
 }
 
 TEST_F(TutorialTest, APageIsShownDespiteAnEmptyCellAndAnUnknownTarget) {
-    UsePages(R"([{"m_Stage": 42, "m_TextTableIndex": 24, "List_MaskTarget": [{"index": 99}, {"type": "WorldMap"}],
+    UsePages(
+        R"([{"m_Stage": 42, "m_TextTableIndex": 24, "List_MaskTarget": [{"index": 99}, {"type": "WorldMap"}],
                   "List_MaskBoard": [{"coordinate": [0, 0], "touch": true}, {"coordinate": [12, 0], "touch": true}]}])");
     Enter(StageOf({".R"}));
     EXPECT_TRUE(Says(LocalText(24)));
