@@ -62,7 +62,7 @@ private:
     // These two add the middle of every hole that is to be touched.
     void UncoverCells(std::vector<Vec2>& touchPoints);
     void UncoverTargets(std::vector<Vec2>& touchPoints);
-    void Uncover(Vec2 centre, Vec2 size);
+    void Uncover(Vec2 centre, Vec2 size, bool framed);
     void PointArrowAt(Vec2 centre, float height);
     void ShowFinger(const std::vector<Vec2>& touchPoints);
     void ShowButtons(bool withNext);

@@ -26,7 +26,10 @@ constexpr Vec2 kButtonSize{184, 76};
 /// By `CharactorPosition`.
 constexpr float kCharacterX[] = {-226, -22, 226};
 
-const Prefab PF_Mask("Mask", [](SceneObject& object) { object.Add<UIMask>(); });
+const Prefab PF_Mask("Mask", [](SceneObject& object) {
+    object.Add<UIMask>();
+    AddPicture(object, "hole_frame");
+});
 
 Vec2 ToVec2(std::array<float, 2> pair) {
     return {pair[0], pair[1]};
@@ -107,7 +110,7 @@ void TutorialManager::UncoverCells(std::vector<Vec2>& touchPoints) {
     for (const BoardInfo& cell : CurrentInfo->List_MaskBoard) {
         const Vec2 downwards = glm::trunc(ToVec2(cell.coordinate)) * side + ToVec2(cell.addPos);
         const Vec2 centre = firstCell + Vec2{downwards.x, -downwards.y};
-        Uncover(centre, Vec2{side});
+        Uncover(centre, Vec2{side}, false);
         if (cell.touch) touchPoints.push_back(centre);
     }
 }
@@ -120,20 +123,24 @@ void TutorialManager::UncoverTargets(std::vector<Vec2>& touchPoints) {
             continue;
         }
         const Vec2 centre = Root->ToLocal(target->Position());
-        Uncover(centre, ToVec2(wanted.bound));
+        Uncover(centre, ToVec2(wanted.bound), true);
         if (wanted.touch) touchPoints.push_back(centre);
         if (wanted.arrow) PointArrowAt(centre, wanted.bound[1]);
     }
 }
 
-void TutorialManager::Uncover(Vec2 centre, Vec2 size) {
+void TutorialManager::Uncover(Vec2 centre, Vec2 size, bool framed) {
     // Neighbouring holes overlap a little, or rounding would leave a dark hair between them.
-    constexpr float kOverlap = 0.02f;
+    constexpr float kOverlap = 0.02f, kFrameMargin = 26;
     const Rect hole = Rect::Around(centre, size + kOverlap);
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalXY(hole.min);
     mask.size = hole.Size();
+    auto& frame = *mask.Object().GetInChildren<SpriteRenderer>();
+    frame.SetEnabled(framed);
+    frame.m_Size = size + kFrameMargin;
+    frame.Object().SetLocalXY(size / 2.f);
     List_Mask.push_back(&mask);
     m_Shield->m_Holes.push_back(hole);
 }
