@@ -87,7 +87,9 @@ Routine TutorialManager::Co_Tutorial_End() {
     Tutorial_Init(true);
 
     const MatchManager& match = *MatchManager::Instance;
-    const auto isOver = [&match] { return match.m_StepType == StepType::Clear; };
+    const auto isOver = [&match] {
+        return match.m_StepType == StepType::Clear || match.m_MatchState == MatchState::BonusTime;
+    };
     while (!isOver() && (match.m_StepType != StepType::Wait || match.m_MoveInFlight)) co_await NextFrame{};
     if (isOver()) CurrentInfoIndex = List_CurrentInfo.size();
     Tutorial_Set();
