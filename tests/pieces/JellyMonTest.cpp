@@ -59,6 +59,15 @@ TEST_F(JellyMonster, JumpsSmashesAndStartsAgainWithoutAMove) {
     EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(JellyMonster, ThreeOfThemDoNotRemakeASpecialPieceForEver) {
+    Stage stage = StageOf({"RRGR", "  R"});
+    for (const int x : {0, 1, 3}) SetPiece(stage, {x, 0}, ItemType::JellyMon);
+    Play(stage);
+    Move({2, 1}, {2, 0});
+    EXPECT_EQ(KindAt({2, 0}), ItemType::None);
+    EXPECT_EQ(CountOf(ItemType::JellyMon), 3);
+}
+
 TEST_F(JellyMonster, DoesNotLandOnAFood) {
     Stage stage = MonsterStage();
     SetPiece(stage, kTarget, ItemType::Misson_Food2, ColorType::None);

@@ -115,8 +115,13 @@ bool MatchingStep::SpecailItemCondition(const Shape& shape, Board& cell) {
 }
 
 void MatchingStep::AcceptMatch(const Shape& shape, Board& cell) {
-    const bool special = shape.leaves != ItemType::None;
-    if (!special || (BurstsInMatch(&cell) && !cell.IsItemHaveNextItem())) {
+    // Jelly monsters outlast their match. A special piece made beside nothing but them would complete the
+    // same shape again, without end.
+    const bool special =
+        shape.leaves != ItemType::None && std::ranges::count_if(list_x, &Board::IsItemBrust) > 1;
+    if (!special) {
+        cell.m_NextItemType = ItemType::None;
+    } else if (BurstsInMatch(&cell) && !cell.IsItemHaveNextItem()) {
         cell.m_NextItemType = shape.leaves;
     } else if (const auto other = std::ranges::find_if(list_x, BurstsInMatch); other != list_x.end()) {
         (*other)->m_NextItemType = shape.leaves;

@@ -51,6 +51,15 @@ const char* PieceFault(const Board& cell) {
     if (glm::distance(Vec2{piece->Object().Position()}, Vec2{cell.GetBoardPos()}) > kTolerance)
         return "its piece lies elsewhere";
     if (!piece->m_SpriteRender->IsLive()) return "its piece is hidden";
+    if (!cell.IsPanelItemExist()) return "its piece is inside a block";
+    return nullptr;
+}
+
+const char* PanelFault(const Board& cell) {
+    for (const Panel* panel : cell.m_ListPanel) {
+        if (!panel->IsLive()) return "one of its panels is back in the pool";
+        if (!panel->m_SpriteRender->IsLive()) return "one of its panels is hidden";
+    }
     return nullptr;
 }
 
@@ -84,6 +93,7 @@ std::string RestCheck::FindFault() const {
         };
         if (const char* flag = RaisedFlag(*cell)) return at(fmt::format("{} is left", flag));
         if (const char* fault = PieceFault(*cell)) return at(fault);
+        if (const char* fault = PanelFault(*cell)) return at(fault);
         if (!m_MayStand[cell->Index()] && StandsInMatch(*cell)) return at("a match was missed");
     }
     for (const std::string& fault :
