@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "editor/layout/EditorLook.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/network/Network.h"
 #include "platform/runtime/Clock.h"
@@ -17,18 +18,19 @@
 namespace crumbtrail {
 namespace {
 
-constexpr Vec2 kLandscapeScreen{1280, 720};
-
 /// What is most likely to be refused comes first, so that no window flashes up before an error.
 Devices OpenDevices(const CommandLine& commandLine) {
     Devices devices;
     if (commandLine.settingsFile)
         devices.settings = std::make_shared<Settings>(Settings::Load(*commandLine.settingsFile));
-    devices.preferences = std::make_shared<PreferenceStore>(commandLine.dataFolder ? *commandLine.dataFolder
-                                                                                   : DefaultDataFolder());
+    // The editor never opens the save, so it can run beside the game.
+    if (!commandLine.editor) {
+        devices.preferences = std::make_shared<PreferenceStore>(
+            commandLine.dataFolder ? *commandLine.dataFolder : DefaultDataFolder());
+    }
     const Sprite icon("app_icon");
     devices.display = commandLine.editor
-                          ? std::make_shared<Window>("Crumbtrail stage editor", kLandscapeScreen, icon)
+                          ? std::make_shared<Window>("Crumbtrail stage editor", kEditorScreen, icon)
                           : std::make_shared<Window>("Crumbtrail", kPortraitScreen, icon);
     devices.audio = OpenAudioDevice();
     devices.network = std::make_shared<SystemNetwork>();

@@ -2,13 +2,14 @@
 
 #include "app/CommandLine.h"
 #include "app/TitleScene.h"
+#include "editor/EditorRun.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/system/FatalError.h"
 
 namespace crumbtrail {
 
 void StartScenes(Runtime& runtime, const CommandLine& commandLine) {
-    if (commandLine.editor) throw FatalError("This build has no stage editor");
+    if (commandLine.editor)
+        return StartEditor(runtime, commandLine.stage.value_or(1), commandLine.set.value_or(0));
     runtime.AddScene("Title", BuildTitleScene);
     runtime.LoadScene("Title");
 }
