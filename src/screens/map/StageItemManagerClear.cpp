@@ -1,0 +1,143 @@
+// What follows a cleared stage: stars, gold box, the truck's move and the next stage.
+
+#include <algorithm>
+
+#include "engine/match/MatchManager.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/motion/MotionPath.h"
+#include "foundation/sound/SoundManager.h"
+#include "platform/draw/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/system/Log.h"
+#include "screens/map/GoldBox.h"
+#include "screens/map/StageItem.h"
+#include "screens/map/StageItemManager.h"
+#include "screens/popups/Popup_Manager.h"
+
+namespace crumbtrail {
+namespace {
+
+constexpr float kStartPause = 0.2f;
+constexpr float kDriveTime = 1;
+constexpr float kHurryPerFrame = 0.02f;
+constexpr float kArrivalTime = 0.7f;
+constexpr Vec2 kArrivalOffset{0, -10};
+
+}  // namespace
+
+void StageItemManager::StageSartSetting(int cnt) {
+    StageItem* button = TotalStage[nowplaystage];
+    button->m_nowStar = cnt;
+    StartRoutine(Co_ShowStars(button));
+}
+
+Routine StageItemManager::Co_ShowStars(StageItem* button) {
+    GameManager& game = *GameManager::Instance;
+    game.m_isTouch = false;
+    co_await button->Co_ShowNewStars();
+    co_await NextFrame{};
+    game.m_isTouch = true;
+    if (nextplaychk) GoldBoxAchive();
+}
+
+StageItem* StageItemManager::TakeGoldBox() {
+    StageItem* button = TotalStage[TotalnowStage];
+    if (std::erase(GoldBoxStage, button) == 0) return nullptr;
+    Gold = button->gold;
+    return button;
+}
+
+void StageItemManager::GoldBoxAchive() {
+    if (StageItem* button = TakeGoldBox()) {
+        goldboxchk = true;
+        button->cgoldbox->Open();
+    } else if (!goldboxchk && !GameManager::Instance->m_ratepopchk && !Popup_Manager::Instance->addfree_popupchk) {
+        NextStageMove();
+    }
+}
+
+void StageItemManager::NextStageMove() {
+    laststageitemhck();
+    if (!laststagechk) CharactermoveStart();
+}
+
+void StageItemManager::CharactermoveStart() {
+    laststageitemhck();
+    if (laststagechk) {
+        GameManager::Instance->newstageclear = nextplaychk = false;
+    } else if (!m_Move.IsRunning()) {
+        m_Move = StartRoutine(moveCharacter());
+    }
+}
+
+Routine StageItemManager::moveCharacter() {
+    GameManager& game = *GameManager::Instance;
+    game.m_isTouch = false;
+    co_await Co_Drive();
+    AdvanceStage();
+    arrivedeffect->Object().SetLocalXY(Vec2{Character->LocalPosition()} + kArrivalOffset);
+    arrivedeffect->Object().SetActive(true);
+    arrivedeffect->Play();
+    PlayEffect("5m");
+    co_await Seconds{kArrivalTime};
+    HideArrival();
+    game.newstageclear = nextplaychk = false;
+    ParkTruck();
+    if (IsAtPartEnd()) EnterNextPart();
+    StorePlace();
+    if (!playExitchk) NextStagePlay();
+    game.playquitchk = playExitchk = false;
+    game.m_isTouch = true;
+}
+
+Routine StageItemManager::Co_Drive() {
+    MotionPath& path = *motionPath[CurrentPart];
+    path.Rebuild();
+    const float start = StageUV(CurrentStage), end = StageUV(CurrentStage + 1);
+    LogInfo("CurrentStage::::::::::::::::::::::{}", CurrentStage);
+    PutTruck(path.PointOnNormalizedPath(start));
+    const bool leftwards = path.PointOnNormalizedPath(end).x < Character->Position().x;
+    Character->SetLocalYaw(leftwards ? 180 : 0);
+    co_await Seconds{kStartPause};
+    for (float elapsed = 0; elapsed < kDriveTime;) {
+        elapsed += Time::Delta() + kHurryPerFrame;
+        PutTruck(path.PointOnNormalizedPath(glm::mix(start, end, std::min(elapsed / kDriveTime, 1.f))));
+        co_await NextFrame{};
+    }
+}
+
+void StageItemManager::PrepareNextStage() {
+    nextplaychk = true;
+    GameManager::Instance->playquitchk = false;
+    nowPart = CurrentPart;
+    nowplaystage = TotalnowStage;
+}
+
+void StageItemManager::NextStagePlay() {
+    PrepareNextStage();
+    GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+    GameManager::Instance->GameStart(TotalnowStage + 1);
+}
+
+void StageItemManager::DirNextStage() {
+    GameManager& game = *GameManager::Instance;
+    TotalStage[nowplaystage]->stagestarsetting(rewardstar);
+    if (StageItem* button = TakeGoldBox()) {
+        game.m_GameData.AddGold(Gold);
+        button->cgoldbox->Object().SetActive(false);
+    }
+    laststageitemhck();
+    if (laststagechk) {
+        game.newstageclear = false;
+        MatchManager::Instance->EndGame();
+        return;
+    }
+    AdvanceStage();
+    if (IsAtPartEnd()) EnterNextPart();
+    StorePlace();
+    PrepareNextStage();
+    game.GameStart(TotalnowStage + 1);
+}
+
+}  // namespace crumbtrail
