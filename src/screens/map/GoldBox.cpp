@@ -36,7 +36,7 @@ Routine OpenGoldBox::Co_Reward() {
     GameManager::Instance->m_isTouch = false;
     co_await Seconds{kOpenTime};
     Object().SetActive(false);
-    Popup_Manager::Instance->Popup_Push(kPopupGoldBox);
+    Popup_Manager::INSTANCE().Popup_Push(Popup::GoldBox);
     GameManager::Instance->m_isTouch = true;
 }
 

@@ -17,9 +17,12 @@ class TextInput;
 class WorldMapUI : public Component, public CheatPanelHost, public TimerDisplay {
 public:
     static inline SceneStatic<WorldMapUI*> instance;
+    static constexpr float kCounterSize = 26;  ///< Of the gold and star counts at rest.
     // The parameters of the free-coin button's animator.
     static constexpr const char* kCoinReady = "IDLE_ANI";
     static constexpr const char* kCoinResting = "IDLE_STOP";
+
+    WorldMapUI() { instance = this; }
 
     // Buttons. All but the last two do nothing under the touch lock.
     void freecoinclick();
