@@ -7,6 +7,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "platform/scene/Camera.h"
+#include "screens/map/WorldMapScene.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/stage/StageScreen.h"
 #include "services/facades/Facades.h"
@@ -34,6 +35,7 @@ GameManager& BuildGameScene(SceneObject& root) {
     MatchManager& match = AddRules(root, game);
     AddServices(root, game);
     AddStageScreen(root, game, match);
+    AddWorldMap(root, game);
 
     Popup_Manager::AddTo(game.UICamera->AddCanvas(root, "Popups"));
     return game;

@@ -26,7 +26,8 @@ public:
 /// Plays one state of an animator from its start whenever it is enabled.
 class WorldMapAnimSelecter : public Component {
 public:
-    WorldMapAnimSelecter(Animator& animator, std::string state) : anim(&animator), animName(std::move(state)) {}
+    WorldMapAnimSelecter(Animator& animator, std::string state)
+        : anim(&animator), animName(std::move(state)) {}
 
     void OnEnable() override;
 

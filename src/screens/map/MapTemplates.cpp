@@ -45,10 +45,15 @@ void BuildClosedBox(SceneObject& object) {
     GoldBox& box = object.Add<GoldBox>();
     SceneObject& chest = AddIcon(object, "goldbox_closed", {0, 14}, kBoxSide).Object();
     AnimationClip opening(kOpeningTime);
-    opening.Rotation(chest, {{0, 0}, {0.12f, 12}, {0.26f, -12}, {0.4f, 14}, {0.54f, -14}, {0.68f, 10}, {0.8f, 0}})
+    opening
+        .Rotation(chest,
+                  {{0, 0}, {0.12f, 12}, {0.26f, -12}, {0.4f, 14}, {0.54f, -14}, {0.68f, 10}, {0.8f, 0}})
         .Scale(chest, {{0, 1}, {0.7f, 1.3f}, {kOpeningTime, 1.1f}})
         .At(kOpeningTime, [&box] { box.ChangeGoldBox(); });
-    object.Add<Animator>().AddState("Closed").AddState("Opening", opening).AddTransition("Closed", "Opening", GoldBox::kOpening);
+    object.Add<Animator>()
+        .AddState("Closed")
+        .AddState("Opening", opening)
+        .AddTransition("Closed", "Opening", GoldBox::kOpening);
 }
 
 void BuildOpenBox(SceneObject& object) {

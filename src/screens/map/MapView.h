@@ -6,8 +6,8 @@ namespace crumbtrail {
 
 class ScrollView;
 
-/// Moves the world camera along the map, by drag and wheel or on request. It stands still under the touch lock.
-/// Heights are in map units, which are as large as interface units.
+/// Moves the world camera along the map, by drag and wheel or on request. It stands still under the touch
+/// lock. Heights are in map units, which are as large as interface units.
 class MapView : public Component {
 public:
     static constexpr float kHalfWidth = 360, kHalfHeight = 640;
@@ -28,7 +28,8 @@ private:
     ScrollView& m_Scroll;
 };
 
-/// Keeps `content` active only while some of it can be on the screen, so that the rest of the map costs nothing.
+/// Keeps `content` active only while some of it can be on the screen, so that the rest of the map costs
+/// nothing.
 class ShownNearby : public Component {
 public:
     /// `reach` is how far the content goes above and below this component's object.

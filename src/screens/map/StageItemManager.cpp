@@ -41,7 +41,8 @@ void StageItemManager::LoadPlace() {
     const GameData& data = GameManager::Instance->m_GameData;
     const int partCount = static_cast<int>(StageCount.size());
     int stage = std::clamp(data.CurrentStage, 0, MaxStage);
-    for (int index = 0; index < std::min(data.CurrentPart, partCount); ++index) stage += StageCount[index] - 1;
+    for (int index = 0; index < std::min(data.CurrentPart, partCount); ++index)
+        stage += StageCount[index] - 1;
     CurrentStage = TotalnowStage = std::min(stage, MaxStage - 1);
     for (CurrentPart = 0; IsAtPartEnd(); ++CurrentPart) CurrentStage -= StageCount[CurrentPart] - 1;
 }
@@ -57,8 +58,8 @@ void StageItemManager::StageSetting() {
             AddButton(index, path.controlPoints[point] + path.Object().LocalPosition());
         }
     }
-    const bool partIsCleared = TotalStage[TotalnowStage]->m_MaxStar > 0 &&
-                               CurrentStage + 1 >= StageCount[CurrentPart] - 1;
+    const bool partIsCleared =
+        TotalStage[TotalnowStage]->m_MaxStar > 0 && CurrentStage + 1 >= StageCount[CurrentPart] - 1;
     if (!partIsCleared || CurrentPart + 1 == std::ssize(part)) return;
     AdvanceStage();
     EnterNextPart();

@@ -52,7 +52,8 @@ void StageItemManager::GoldBoxAchive() {
     if (StageItem* button = TakeGoldBox()) {
         goldboxchk = true;
         button->cgoldbox->Open();
-    } else if (!goldboxchk && !GameManager::Instance->m_ratepopchk && !Popup_Manager::INSTANCE().addfree_popupchk) {
+    } else if (!goldboxchk && !GameManager::Instance->m_ratepopchk &&
+               !Popup_Manager::INSTANCE().addfree_popupchk) {
         NextStageMove();
     }
 }

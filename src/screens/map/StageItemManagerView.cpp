@@ -58,7 +58,8 @@ void StageItemManager::PartSetting() {
     int below = 0;
     const float y = m_View->Y();
     while (below + 1 < std::ssize(part) && y > part[below + 1]->LocalPosition().y) ++below;
-    for (int index = 0; index < std::ssize(part); ++index) part[index]->SetActive(std::abs(index - below) <= 1);
+    for (int index = 0; index < std::ssize(part); ++index)
+        part[index]->SetActive(std::abs(index - below) <= 1);
 }
 
 Routine StageItemManager::Co_WatchView() {

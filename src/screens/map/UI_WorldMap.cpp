@@ -76,8 +76,8 @@ void UI_WorldMap::RefreshMenu() {
     menu.MyStar->SetText(std::to_string(data.MyStar));
     menu.supersaleicon->SetActive(TimeManager::Instance()->supersaletimechk);
     menu.HideMissionIcon();
-    const bool allBought =
-        data.Packageitem1buychk && data.Packageitem2buychk && data.Packageitem3buychk && data.Packageitem4buychk;
+    const bool allBought = data.Packageitem1buychk && data.Packageitem2buychk && data.Packageitem3buychk &&
+                           data.Packageitem4buychk;
     menu.package1->SetActive(StageItemManager::Instance->TotalnowStage >= kPackageStage && !allBought);
 }
 

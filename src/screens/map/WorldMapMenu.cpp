@@ -71,11 +71,13 @@ void AddFreeCoin(SceneObject& screen, WorldMapUI& menu, Vec2 at) {
 void AddSideButtons(SceneObject& screen, WorldMapUI& menu) {
     AddFreeCoin(screen, menu, {-kColumn, 470});
     AddBadge(screen, "FreeRewards", "gift_closed", {-kColumn, 350}, [&menu] { menu.freecoinlistclick(); });
-    menu.missionicon = &AddBadge(screen, "Mission", "icon_mission", {-kColumn, 230}, [&menu] { menu.MissionIconClick(); });
+    menu.missionicon =
+        &AddBadge(screen, "Mission", "icon_mission", {-kColumn, 230}, [&menu] { menu.MissionIconClick(); });
     menu.missionicon->Add<ButtonAniManager>(FaceOf(*menu.missionicon)).button_pop = true;
     menu.missiontime = &AddCountdown(*menu.missionicon);
 
-    menu.package1 = &AddBadge(screen, "Packages", "icon_package", {kColumn, 470}, [&menu] { menu.PackageiconClick(); });
+    menu.package1 =
+        &AddBadge(screen, "Packages", "icon_package", {kColumn, 470}, [&menu] { menu.PackageiconClick(); });
     menu.package1->Add<ButtonAniManager>(FaceOf(*menu.package1)).default_ani = true;
     menu.mytruckpostion = &AddBadge(screen, "ToTruck", "icon_truck", {kColumn, kBottomRow + 130},
                                     [&menu] { menu.MyTruckPostionClick(); });
@@ -86,14 +88,15 @@ void AddMainButtons(SceneObject& screen, WorldMapUI& menu) {
     MenuManager& buttons = screen.Add<MenuManager>();
     AddRoundButton(screen, "Options", ButtonColor::Pink, "icon_gear", {kColumn, kTopRow}, 88,
                    [&buttons] { buttons.moveToOption(); });
-    SceneObject& shop = AddBadge(screen, "Shop", "icon_shop", {-kColumn, kBottomRow}, [&buttons] { buttons.moveToShop(); });
+    SceneObject& shop =
+        AddBadge(screen, "Shop", "icon_shop", {-kColumn, kBottomRow}, [&buttons] { buttons.moveToShop(); });
     menu.supersaleicon = &AddIcon(shop, "icon_sale", {30, 44}, 60).Object();
     AddBadge(screen, "Garage", "icon_garage", {-kColumn + 112, kBottomRow}, [&menu] { menu.openCarPort(); });
     SceneObject& services = AddBadge(screen, "GameServices", {}, {kColumn, kBottomRow},
                                      [&buttons] { buttons.moveToGameCenter(); });
     buttons.gamecenter_btn = FaceOf(services).Children().front()->Get<SpriteRenderer>();
-    menu.Share_icon = &AddRoundButton(screen, "Share", ButtonColor::Teal, "icon_share", {kColumn - 112, kBottomRow},
-                                      kBadgeSide, [&menu] { menu.ShareClick(); })
+    menu.Share_icon = &AddRoundButton(screen, "Share", ButtonColor::Teal, "icon_share",
+                                      {kColumn - 112, kBottomRow}, kBadgeSide, [&menu] { menu.ShareClick(); })
                            .Object();
 }
 
@@ -109,8 +112,15 @@ void AddFlyingGold(SceneObject& screen, WorldMapUI& menu) {
     for (const Vec2 spread : kSpread) {
         SceneObject& coin = AddPicture(gold, "icon_coin").Object();
         const float lands = leaves + 0.4f;
-        flight.X(coin, {{0, 0}, {0.25f, spread.x, Ease::OutBack}, {leaves, spread.x}, {lands, kGoldIcon.x, Ease::OutSine}})
-            .Y(coin, {{0, 0}, {0.25f, spread.y, Ease::OutBack}, {leaves, spread.y}, {lands, kGoldIcon.y, Ease::InQuad}})
+        flight
+            .X(coin, {{0, 0},
+                      {0.25f, spread.x, Ease::OutBack},
+                      {leaves, spread.x},
+                      {lands, kGoldIcon.x, Ease::OutSine}})
+            .Y(coin, {{0, 0},
+                      {0.25f, spread.y, Ease::OutBack},
+                      {leaves, spread.y},
+                      {lands, kGoldIcon.y, Ease::InQuad}})
             .Scale(coin, {{0, 0}, {0.25f, 1.3f, Ease::OutBack}, {lands, 1}});
         leaves += kStagger;
     }
@@ -124,7 +134,8 @@ void AddCheatPanel(SceneObject& screen, WorldMapUI& menu) {
     menu.UI_cheat->SetActive(false);
     SceneObject& field = AddPlate(*menu.UI_cheat, "text_field", {-46, 4}, kFieldSize).Object();
     field.SetName("CheatStage");
-    menu.ui_input_stage_num = &field.Add<TextInput>(kFieldSize, AddLabel(field, "", BodyText(), Vec2{0}, kFieldSize), 4);
+    menu.ui_input_stage_num =
+        &field.Add<TextInput>(kFieldSize, AddLabel(field, "", BodyText(), Vec2{0}, kFieldSize), 4);
     AddRoundButton(*menu.UI_cheat, "CheatSkip", ButtonColor::Green, "icon_skip", {82, 4}, 76,
                    [&menu] { menu.cheatClearStage(); });
 }

@@ -56,7 +56,8 @@ float AddParts(SceneObject& canvas, StageItemManager& map, AnimationManager& ani
     for (const MapPlan& plan : plans) {
         SceneObject& part = canvas.AddChild("Part", {0, bottom});
         map.part.push_back(&part);
-        map.motionPath.push_back(&part.AddChild("Path", kPathOrigin).Add<MotionPath>(PathPoints(plan, -kPathOrigin)));
+        map.motionPath.push_back(
+            &part.AddChild("Path", kPathOrigin).Add<MotionPath>(PathPoints(plan, -kPathOrigin)));
         AddLandscape(part, plan, road, animations);
         bottom += plan.height;
     }
@@ -78,7 +79,8 @@ void AddTruck(SceneObject& canvas, StageItemManager& map) {
     map.Character = &canvas.AddChild("Truck");
     map.Character->SetLocalZ(MapLayer::kTruck);
     SceneObject& body = AddIcon(*map.Character, "truck_1", Vec2{0}, kTruckSide).Object();
-    body.Add<PositionTweener>(Vec2{0, 4}, Vec2{0, 9}, 0.35f, Tweener::Style::PingPong).m_Ease = Ease::InOutSine;
+    body.Add<PositionTweener>(Vec2{0, 4}, Vec2{0, 9}, 0.35f, Tweener::Style::PingPong).m_Ease =
+        Ease::InOutSine;
 
     SceneObject& arrival = canvas.AddChild("Arrival");
     arrival.SetLocalZ(MapLayer::kTruck);

@@ -88,7 +88,8 @@ void WorldMapUI::MissionIconClick() {
     if (!AcceptClick()) return;
     const int level = Game().m_GameData.NowMissionLevel;
     if (level >= 0 && level <= kMissionsInSeries) {
-        Popup_Manager::INSTANCE().Popup_Push(level < kMissionsInSeries ? Popup::SpecialMission : Popup::MissionReward);
+        Popup_Manager::INSTANCE().Popup_Push(level < kMissionsInSeries ? Popup::SpecialMission
+                                                                       : Popup::MissionReward);
     }
     if (missionicon->IsActiveInScene()) missionicon->Get<ButtonAniManager>()->Init();
 }
@@ -131,7 +132,7 @@ void WorldMapUI::cheatClearStage() {
     GameData& data = Game().m_GameData;
     SSD record;
     record.BestScore = kCheatScore;
-    record.BestStar = kMostStars;
+    record.BestStartCnt = kMostStars;
     for (int cleared = 1; cleared < stage; ++cleared) {
         data.SSD_Save(cleared, record);
         data.SetBestStarCount(cleared, kMostStars, false);
@@ -177,7 +178,8 @@ void WorldMapUI::RewardedAdCompletedHandler() {
 void WorldMapUI::AdsRewardResult() {
     Game().m_adsRewardchk = false;
     const auto& ladder = TableDataManager::Instance()->m_FreeRewardlist;
-    const FreeReward& row = ladder[std::clamp<int>(Game().m_GameData.FreeRewardnowindex, 0, ladder.size() - 1)];
+    const FreeReward& row =
+        ladder[std::clamp<int>(Game().m_GameData.FreeRewardnowindex, 0, ladder.size() - 1)];
     TimeManager& timers = *TimeManager::Instance();
     timers.StartFreeCoinCooldown(row.cooltime);
     ShowFreeCoinTime(timers.RefreshTimer(timers.m_freecointime, TimerType::FreeCoin));
@@ -253,13 +255,15 @@ void WorldMapUI::GoldRefresh() {
 void WorldMapUI::NextMovechk() {
     StageItemManager& map = *StageItemManager::Instance;
     if (std::exchange(map.goldboxchk, false)) map.NextStageMove();
-    if (std::exchange(Game().dailyrewardchk, false) && Game().newstageclear) map.StageSartSetting(map.rewardstar);
+    if (std::exchange(Game().dailyrewardchk, false) && Game().newstageclear)
+        map.StageSartSetting(map.rewardstar);
 }
 
 void WorldMapUI::WorldmapStart() {
     StageItemManager& map = *StageItemManager::Instance;
     // Each of these pop-ups shows the stars itself when it closes.
-    const bool popupFirst = Game().dailyrewardchk || Game().m_ratepopchk || Popup_Manager::INSTANCE().addfree_popupchk;
+    const bool popupFirst =
+        Game().dailyrewardchk || Game().m_ratepopchk || Popup_Manager::INSTANCE().addfree_popupchk;
     if (Game().newstageclear ? !popupFirst : map.stagestarchange) map.StageSartSetting(map.rewardstar);
     map.stagestarchange = false;
 }

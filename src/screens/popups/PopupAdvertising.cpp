@@ -2,6 +2,7 @@
 
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
+#include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
 
 namespace crumbtrail {
@@ -11,7 +12,7 @@ constexpr int kFirstStageWithAds = 10;
 constexpr int kMostOffers = 7;
 
 bool ChancesCount() {
-    // HOOK if (StageItemManager::Instance->TotalnowStage < kFirstStageWithAds) return false;
+    if (StageItemManager::Instance->TotalnowStage < kFirstStageWithAds) return false;
     return !GameManager::Instance->m_GameData.AdsFreeChk;
 }
 

@@ -35,8 +35,12 @@ constexpr float kZPerRider = 1e-4f;
 class LandscapeBuilder {
 public:
     LandscapeBuilder(SceneObject& part, const MapPlan& plan, const Road& road, AnimationManager& animations)
-        : m_Part(part), m_Plan(plan), m_Road(road), m_Animations(animations),
-          m_Bottom(part.LocalPosition().y), m_Random(static_cast<std::uint64_t>(plan.height)) {}
+        : m_Part(part),
+          m_Plan(plan),
+          m_Road(road),
+          m_Animations(animations),
+          m_Bottom(part.LocalPosition().y),
+          m_Random(static_cast<std::uint64_t>(plan.height)) {}
 
     void Build() {
         AddGround();
@@ -58,7 +62,8 @@ private:
         border.Add<SpriteRenderer>(m_Plan.border);
     }
 
-    /// An object in the part's own space that is active only while the screen is within `reach` of height `y`.
+    /// An object in the part's own space that is active only while the screen is within `reach` of height
+    /// `y`.
     SceneObject& AddNearbyGroup(const char* name, float y, float reach) {
         SceneObject& anchor = m_Part.AddChild(name, {0, y});
         SceneObject& content = anchor.AddChild("Content", {0, -y});
@@ -68,13 +73,15 @@ private:
     }
 
     void AddStrip(float bottom) {
-        SceneObject& strip = AddNearbyGroup("Strip", bottom + kStripHeight / 2, kStripHeight / 2 + kStripOverhang);
+        SceneObject& strip =
+            AddNearbyGroup("Strip", bottom + kStripHeight / 2, kStripHeight / 2 + kStripOverhang);
         m_Strips.push_back(&strip);
         SceneObject& piece = strip.AddChild("Road", {0, -m_Bottom});
         piece.SetLocalZ(MapLayer::kRoad);
         const Sprite paving(m_Plan.road);
         const float top = std::min(bottom + kStripHeight, m_Plan.height);
-        piece.Add<MeshRenderer>(paving).m_Mesh = m_Road.Piece(m_Bottom + bottom, m_Bottom + top, paving.Size());
+        piece.Add<MeshRenderer>(paving).m_Mesh =
+            m_Road.Piece(m_Bottom + bottom, m_Bottom + top, paving.Size());
         if (m_Plan.clouds && m_Strips.size() % kStripsPerCloudGroup == 0) AddClouds(bottom);
     }
 
@@ -130,7 +137,9 @@ private:
         const Vec2 position = flat ? centre : centre - Vec2{0, (0.5f - kFoot.y) * height};
         SceneObject& strip = *m_Strips[static_cast<std::size_t>(centre.y / kStripHeight)];
         SceneObject& holder = strip.AddChild(rule.scenery.picture, position);
-        const float layer = rule.underlay ? MapLayer::kUnderlay : flat ? MapLayer::kFlat : MapLayer::kStanding;
+        const float layer = rule.underlay ? MapLayer::kUnderlay
+                            : flat        ? MapLayer::kFlat
+                                          : MapLayer::kStanding;
         holder.SetLocalZ(layer + position.y * kZPerUnit);
         holder.SetLocalScale(scale);
         AddScenery(holder, rule.scenery);

@@ -29,7 +29,8 @@ struct ScatterRule {
     static JsonFields<ScatterRule> Fields();
 };
 
-/// One part of the world map, as Data/Map/ holds it. Lengths are in map units from the middle of its lower edge.
+/// One part of the world map, as Data/Map/ holds it. Lengths are in map units from the middle of its lower
+/// edge.
 struct MapPlan {
     float height = 0;
     std::string ground;  ///< The picture that is stretched over the part.
@@ -37,7 +38,8 @@ struct MapPlan {
     std::string border;  ///< The picture on the lower edge; may be empty.
     bool clouds = false;
     std::vector<ScatterRule> scatter;  ///< Earlier rules get their room first.
-    /// x, y and z of the road's points, rising in y. Those with z = 0 are stages; the last is the next part's first.
+    /// x, y and z of the road's points, rising in y. Those with z = 0 are stages; the last is the next part's
+    /// first.
     std::vector<std::array<float, 3>> path;
 
     /// The plan of `part`, from 0. Throws a `DataError`.

@@ -42,7 +42,8 @@ Mesh Road::Piece(float bottom, float top, Vec2 pictureSize) const {
 }
 
 bool Road::Crosses(Vec2 centre, Vec2 radii) const {
-    return std::any_of(m_Middle.begin() + IndexAt(centre.y - radii.y), m_Middle.begin() + IndexAt(centre.y + radii.y),
+    return std::any_of(m_Middle.begin() + IndexAt(centre.y - radii.y),
+                       m_Middle.begin() + IndexAt(centre.y + radii.y),
                        [&](Vec2 point) { return glm::length((point - centre) / radii) < 1; });
 }
 

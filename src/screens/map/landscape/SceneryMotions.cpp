@@ -34,9 +34,18 @@ void BuildEffect(SceneObject& effect, const EffectLook& look) {
 }
 
 const Prefab kEffects[] = {
-    {"Ripple", [](SceneObject& effect) { BuildEffect(effect, {"map_ripple", 1, 1.2f, 0, 5e-5f}); }},
-    {"Smoke", [](SceneObject& effect) { BuildEffect(effect, {"map_smoke", 2.2f, 1.3f, 70, -5e-5f}); }},
-    {"Firework", [](SceneObject& effect) { BuildEffect(effect, {"map_firework", 1.6f, 1.2f, 24, -0.5f}); }},
+    {"Ripple",
+     [](SceneObject& effect) {
+         BuildEffect(effect, {"map_ripple", 1, 1.2f, 0, 5e-5f});
+     }},
+    {"Smoke",
+     [](SceneObject& effect) {
+         BuildEffect(effect, {"map_smoke", 2.2f, 1.3f, 70, -5e-5f});
+     }},
+    {"Firework",
+     [](SceneObject& effect) {
+         BuildEffect(effect, {"map_firework", 1.6f, 1.2f, 24, -0.5f});
+     }},
 };
 
 // Each of these returns the actor that the animation manager may play, if there is one.
@@ -152,8 +161,16 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"squash", Squash}, {"hop", Hop}, {"float", Float}, {"turn", Turn}, {"sway", Sway}, {"glow", Glow},
-    {"spin", Spin}, {"puff", Puff}, {"drift", Drift}, {"bubble", Bubble},
+    {"squash", Squash},
+    {"hop", Hop},
+    {"float", Float},
+    {"turn", Turn},
+    {"sway", Sway},
+    {"glow", Glow},
+    {"spin", Spin},
+    {"puff", Puff},
+    {"drift", Drift},
+    {"bubble", Bubble},
     {"smoke", [](SceneObject& body) { return Emit(body, "Smoke"); }},
     {"firework", [](SceneObject& body) { return Emit(body, "Firework"); }},
 };

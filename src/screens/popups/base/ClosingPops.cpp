@@ -5,6 +5,7 @@
 #include "platform/scene/UiPanel.h"
 #include "platform/tween/Animator.h"
 #include "screens/kit/Look.h"
+#include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
 
 namespace crumbtrail {
@@ -95,9 +96,12 @@ void Parent_Pop::Popup_pop_WorldMap() {
     GameManager& game = *GameManager::Instance;
     if (game.GetGameState() == GAMESTATE::ThreeMatch) {
         MatchManager& match = *MatchManager::Instance;
-        // HOOK if (game.m_playnextdir && match.m_StageIndex == StageItemManager::Instance->TotalnowStage + 1)
-        // { StageItemManager::Instance->DirNextStage(); game.newstageclear = false; } else
-        { match.EndGame(); }
+        if (game.m_playnextdir && match.m_StageIndex == StageItemManager::Instance->TotalnowStage + 1) {
+            StageItemManager::Instance->DirNextStage();
+            game.newstageclear = false;
+        } else {
+            match.EndGame();
+        }
     }
     game.m_playnextdir = false;
 }
@@ -109,8 +113,9 @@ void Parent_Pop::Popup_pop_Game() {
 
     MatchManager& match = *MatchManager::Instance;
     int stage = match.m_StageIndex;
-    // HOOK if (game.m_specialmissionchk) stage = kFirstSpecialStage + 10 *
-    // StageItemManager::Instance->CurrentPart + game.m_GameData.NowMissionLevel;
+    if (game.m_specialmissionchk)
+        stage = kFirstSpecialStage + 10 * StageItemManager::Instance->CurrentPart +
+                game.m_GameData.NowMissionLevel;
     if (game.m_specialmissionchk && game.GetGameState() != GAMESTATE::ThreeMatch) {
         game.SetGameState(GAMESTATE::ThreeMatch);
         game.GameStart(stage);
@@ -130,8 +135,8 @@ void Child_Pop::AddClosings() {
 
 void Child_Pop::Popup_pop() {
     Pop();
-    // HOOK if (std::exchange(GameManager::Instance->unclokgoldchk, false))
-    // StageItemManager::Instance->CharactermoveStart();
+    if (std::exchange(GameManager::Instance->unclokgoldchk, false))
+        StageItemManager::Instance->CharactermoveStart();
 }
 
 AnimationClip Banner_Pop::Opening() {

@@ -6,6 +6,9 @@
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/tables/TableDataManager.h"
 #include "screens/kit/PopupCard.h"
+#include "screens/map/StageItemManager.h"
+#include "screens/map/UI_WorldMap.h"
+#include "screens/map/WorldMapUI.h"
 #include "screens/popups/Popup_Manager.h"
 
 namespace crumbtrail {
@@ -14,7 +17,6 @@ namespace {
 constexpr int kNoticeTitle = 190;
 constexpr int kOkText = 600;
 constexpr int kNoThanksText = 601;
-constexpr int kStageOfSpecialNotice = 29;
 
 void RunOnce(Action& action) {
     if (const Action taken = std::exchange(action, {})) taken();
@@ -48,10 +50,10 @@ void NoticePop::ButtonClick() {
 
 void NoticePop::AfterClose() {
     GameManager& game = *GameManager::Instance;
-    // HOOK if (StageItemManager::Instance->TotalnowStage != kStageOfSpecialNotice) return;
+    if (StageItemManager::Instance->TotalnowStage != UI_WorldMap::kPackageStage) return;
     if (std::exchange(game.m_specialPopchk, true)) return;
     SecurityPlayerPrefs::SetBool("SpecialPopchk", true);
-    // HOOK WorldMapUI::Instance->WorldmapStart();
+    WorldMapUI::instance->WorldmapStart();
 }
 
 float OneButtonPopup::AddContent(Action onClose) {
