@@ -4,6 +4,7 @@
 #include "engine/match/MatchManager.h"
 #include "engine/missions/MissionManager.h"
 #include "engine/panels/PanelManager.h"
+#include "engine/panels/machines/Portal.h"
 #include "foundation/game/GameManager.h"
 #include "pieces/ItemManager.h"
 #include "pieces/abilities/AbilityManager.h"
@@ -23,6 +24,7 @@ MatchManager& AddRules(SceneObject& root, GameManager& game) {
 
         match.GameField = &object.AddChild("GameField");
         match.m_Border = &Border::AddTo(*match.GameField);
+        AddEdgeMasks(*match.GameField);
         game.m_StageStarter = &match;
     });
     return *rules.Get<MatchManager>();

@@ -29,6 +29,7 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     m_EffectMgr = EffectManager::Instance;
     m_AbilityMgr = AbilityManager::Instance;
     SetVisible(true);
+    SetTravelling(false);
 
     m_Conbinetype = m_CombineType = ItemType::None;
     m_Board = board;
@@ -68,6 +69,12 @@ void Item::Report(MissionType type, MissionKind kind) {
 
 void Item::SetVisible(bool visible) {
     m_SpriteRender->Object().SetActive(visible);
+}
+
+void Item::SetTravelling(bool travelling) {
+    // Not known at creation, since a kind may add to its looks after the base.
+    if (m_Graphics.empty()) m_Graphics = Object().GetAllInChildren<Graphic>();
+    for (Graphic* graphic : m_Graphics) graphic->m_Maskable = travelling;
 }
 
 void Item::SetSprite(int index) {
@@ -135,6 +142,7 @@ bool Item::CheackNeighbor(const Item& other) const {
 Routine Item::DropAnim(Vec3 destination, bool Create, bool side, Board* bd, Action onComplete,
                        DROP_DIR drop_Dir) {
     const ItemRef self(this);
+    SetTravelling(true);
     while (self && m_CreateAnim) co_await NextFrame{};
     if (!self || !Object().IsActiveInScene()) {
         const Vec3 position = Object().Position();

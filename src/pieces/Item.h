@@ -15,6 +15,7 @@ namespace crumbtrail {
 class AbilityManager;
 class Board;
 class EffectManager;
+class Graphic;
 class MatchManager;
 class SpriteRenderer;
 class StageView;
@@ -58,6 +59,9 @@ public:
     void OnDisable() override;
 
     void SetVisible(bool visible);
+    /// While a piece travels, holes, warps and the board's edge hide it. At rest it may swell beyond its
+    /// cell.
+    void SetTravelling(bool travelling);
     void SetColor(ColorType color);
     void SetColorRandom();
     /// Another of the stage's colours, if there is one.
@@ -117,6 +121,7 @@ private:
     void StopDropAnimCheck();
     Routine Co_DropAnimCheck();
 
+    std::vector<Graphic*> m_Graphics;
     bool IsDropAnimCheck = false;
     int permissibleFrame = 0;
     RoutineHandle m_DropAnimCheck;

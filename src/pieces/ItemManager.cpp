@@ -18,7 +18,7 @@ namespace {
 
 void Build(const ItemObj& row, SceneObject& object) {
     std::vector<Sprite> pictures = row.Pictures();
-    object.AddChild("Sprite").Add<SpriteRenderer>(pictures.front()).m_Maskable = true;
+    object.AddChild("Sprite").Add<SpriteRenderer>(pictures.front());
     Item& item = row.addTo ? row.addTo(object) : object.Add<Item>();
     static_cast<ItemInfo&>(item) = row.info;
     if (item.List_KindSprite.empty()) item.List_KindSprite = std::move(pictures);

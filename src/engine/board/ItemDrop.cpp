@@ -61,6 +61,7 @@ Routine ItemDrop::Co_ItemDrop(Item* item, Vec3 destination, bool Create, bool si
     }
     object.SetPosition(
         {Vec2{destination}, item->m_ItemType == ItemType::Rainbow ? position.z : destination.z});
+    item->SetTravelling(false);
     Land(bd, side);
     if (complete) complete();
 }

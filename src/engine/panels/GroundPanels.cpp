@@ -1,6 +1,7 @@
 #include "engine/panels/GroundPanels.h"
 
 #include "engine/board/Board.h"
+#include "engine/panels/machines/Portal.h"
 #include "platform/draw/SpriteRenderer.h"
 
 namespace crumbtrail {
@@ -12,6 +13,11 @@ void DefaultPanel::Init(Board* board, PanelType type, int def, int val, std::str
 
 void DefaultPanel::SetSprite(int /*def*/) {
     m_SpriteRender->m_Sprite = m_Board->Index() % 2 == 0 ? "tile_0" : "tile_1";
+}
+
+Panel& EmptyPanel::AddTo(SceneObject& object) {
+    AddCellMask(object).SetLocalZ(kGroundMaskDepth - DepthOf(PanelType::Default_Empty));
+    return object.Add<EmptyPanel>();
 }
 
 }  // namespace crumbtrail

@@ -17,8 +17,11 @@ public:
     void SetSprite(int def) override;
 };
 
-/// A hole, which falling pieces pass over.
-class EmptyPanel : public UnbreakablePanel {};
+/// A hole, which falling pieces cross unseen.
+class EmptyPanel : public UnbreakablePanel {
+public:
+    static Panel& AddTo(SceneObject& object);
+};
 
 /// A wall.
 class FixedPanel : public UnbreakablePanel {};

@@ -50,7 +50,7 @@ const std::vector<PanelObj>& PanelManager::List_Panel() {
     using enum PanelType;
     static const std::vector<PanelObj> rows{
         {Default_Full, kMarker, "tile_0", 1, false, Add<DefaultPanel>},
-        {Default_Empty, kHole, "", 1, false, Add<EmptyPanel>},
+        {Default_Empty, kHole, "", 1, false, EmptyPanel::AddTo},
         {Fixed_Block, kWall, "wall", 1, false, Add<FixedPanel>},
 
         {Stele, kStele, "stele_2x1", 1, false, Add<StelePanel>},

@@ -27,7 +27,6 @@ void TimeBombItem::OnCreate() {
     dial.SetLocalPosition(kDialCentre);
     m_TextMesh = &dial.Add<Label>("", TextStyle{.size = kDigitSize, .wrap = false}, kDialSize);
     m_TextMesh->m_Face = FontFace{};
-    m_TextMesh->m_Maskable = true;
 }
 
 void TimeBombItem::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/StageTest.h"
 #include "engine/board/GravityDisplayer.h"
+#include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
 
 namespace crumbtrail {
@@ -126,6 +127,21 @@ TEST_F(Gravity, AFallingPieceThatIsHitLeavesNoCellWaiting) {
         Settle();
         EXPECT_TRUE(Cell({0, 0}).m_Item && Cell({0, 1}).m_Item) << "after " << frames << " frames";
     }
+}
+
+TEST_F(Gravity, PiecesAreUnseenBeyondTheEdgeAndOverHoles) {
+    Stage stage = StageOf({".", " ", "."});
+    stage.defaultSpawnLine[0] = true;
+    Start(stage);
+    const Vec2 hole = PointAt({0, 1}), outside = 2.f * PointAt({0, 0}) - hole;
+    const Pixel background = Screenshot::Take({180, 320}).At(hole);
+    while (!Match().IsAtRest()) {
+        Step(2);
+        const Screenshot shot = Screenshot::Take({180, 320});
+        ASSERT_EQ(shot.At(outside), background);
+        ASSERT_EQ(shot.At(hole), background);
+    }
+    EXPECT_TRUE(Cell({0, 2}).m_Item);
 }
 
 float ArrowAt(CellAt at) {

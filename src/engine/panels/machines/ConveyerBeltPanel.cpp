@@ -47,6 +47,7 @@ void PushBack(Item& piece, float lift) {
 }
 
 Tween Carry(Item& piece, Vec3 to) {
+    piece.SetTravelling(true);
     const float seconds = glm::distance(piece.Object().Position(), to) / ConveyerBeltPanel::ConveyerBeltSpeed;
     return TweenMove(piece.Object(), to, seconds).SetEase(ConveyerBeltPanel::ConveyerBeltEase);
 }
@@ -157,6 +158,7 @@ Item* ConveyerBeltPanel::TakeFromNeighbour() {
 
 void ConveyerBeltPanel::Arrive(Item& piece) {
     piece.Object().SetPosition(m_Board->GetBoardPos());
+    piece.SetTravelling(false);
     m_Board->m_MatchingCheck = true;
 }
 

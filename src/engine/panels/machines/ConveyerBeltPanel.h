@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/panels/Panel.h"
+#include "engine/panels/GroundPanels.h"
 #include "foundation/stage/Stage.h"
 #include "platform/tween/Ease.h"
 
@@ -10,7 +10,7 @@ class Item;
 
 /// One cell of a conveyor belt. After every move each piece on a belt goes one cell on; the one at the end
 /// leaves the board, and a copy of it comes in at the start.
-class ConveyerBeltPanel : public Panel {
+class ConveyerBeltPanel : public UnbreakablePanel {
 public:
     static constexpr float ConveyerBeltSpeed = 1.2f;  ///< World units a second.
     static constexpr Ease ConveyerBeltEase = Ease::InOutQuad;
@@ -19,7 +19,6 @@ public:
 
     /// `addInfo` is the `ConveyerBeltInfo` as JSON text.
     void Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) override;
-    void Brust(Board*, Completion complete) override { complete(false, this); }
 
     /// Lifts the cell's piece into its hand-over slot. Every belt cell does so before any of them moves.
     void ConveyerBeltInItSetting();

@@ -5,6 +5,13 @@
 
 namespace crumbtrail {
 
+Panel& CreatorEmptyPanel::AddTo(SceneObject& object) {
+    // Drawn as near as the other creators, so that its pieces come out from behind it.
+    object.Children().front()->SetLocalZ(DepthOf(PanelType::Creator_Food) -
+                                         DepthOf(PanelType::Creator_Empty));
+    return object.Add<CreatorEmptyPanel>();
+}
+
 Panel& CreatorPanel::AddTo(SceneObject& object) {
     auto& creator = object.Add<CreatorPanel>();
     SceneObject& crank = object.Children().front()->AddChild("Crank");

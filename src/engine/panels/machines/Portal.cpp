@@ -3,10 +3,21 @@
 #include <cmath>
 
 #include "engine/match/MatchTypes.h"
+#include "foundation/stage/Grid.h"
 #include "platform/draw/Mask.h"
 #include "platform/draw/ParticleSystem.h"
 
 namespace crumbtrail {
+
+void AddEdgeMasks(SceneObject& field) {
+    constexpr float kWidth = kBoardSize * kCellSize;
+    constexpr float kToMiddle = (kWidth - kCellSize) / 2;
+    for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        SceneObject& mask = field.AddChild("EdgeMask");
+        mask.SetLocalPosition({Vec2{kToMiddle, -kToMiddle} + side * kWidth, kGroundMaskDepth});
+        mask.Add<Mask>(Rect::Around(Vec2{0}, Vec2{kWidth}));
+    }
+}
 
 SceneObject& AddCellMask(SceneObject& parent) {
     SceneObject& mask = parent.AddChild("Mask");
