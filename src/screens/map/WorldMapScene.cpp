@@ -66,7 +66,7 @@ float AddParts(SceneObject& canvas, StageItemManager& map, AnimationManager& ani
 
 /// The festival at the road's end. Returns the height of its top.
 float AddHorizon(SceneObject& canvas, float groundEnd) {
-    constexpr float kOverlap = 120;
+    constexpr float kOverlap = 130;
     const Sprite picture("map_horizon");
     SceneObject& horizon = canvas.AddChild("Background", {0, groundEnd - kOverlap + picture.Size().y / 2});
     horizon.SetLocalZ(MapLayer::kFlat);

@@ -23,7 +23,8 @@ constexpr int kStripsPerCloudGroup = 5;
 constexpr float kCloudReach = 600;
 
 constexpr float kScreenHeight = 2 * MapView::kHalfHeight;
-constexpr float kEdgeClearance = 70;  ///< From the borders between parts.
+constexpr float kFurthestX = 325;
+constexpr float kEdgeClearance = 90;  ///< From the borders between parts.
 constexpr float kRoadClearance = 58;  ///< From the road's middle.
 constexpr float kFootprint = 0.42f;   ///< The radii that scenery keeps free, as a share of its size.
 constexpr float kLargestRadius = 200;
@@ -104,7 +105,7 @@ private:
         for (float bottom = 0; bottom < m_Plan.height; bottom += stretch) {
             for (int attempt = 0; attempt < kTriesPerPlace; ++attempt) {
                 const float scale = m_Random.Float(rule.smallest, rule.largest);
-                const Vec2 centre{m_Random.Float(-MapView::kHalfWidth, MapView::kHalfWidth),
+                const Vec2 centre{m_Random.Float(-kFurthestX, kFurthestX),
                                   m_Random.Float(bottom, bottom + stretch)};
                 const Footprint footprint{centre, size * scale * kFootprint};
                 if (!IsWithinPart(footprint) || (!rule.underlay && !Claim(footprint))) continue;
