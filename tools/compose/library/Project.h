@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "compose/library/Tuning.h"
+#include "foundation/stage/Stage.h"
+
+namespace crumbtrail::compose {
+
+/// Where the composer's files lie in the source tree.
+namespace paths {
+inline const std::filesystem::path kRoot = CRUMBTRAIL_SOURCE_DIR;
+inline const std::filesystem::path kSources = kRoot / "tools/compose/sources";
+inline const std::filesystem::path kTuning = kSources / "tuning.txt";
+inline const std::filesystem::path kSeeds = kRoot / "tests/stages/seeds.txt";
+inline const std::filesystem::path kData = kRoot / "assets/Data";
+}  // namespace paths
+
+/// The tuning of a stage, or a provisional one if it has none yet.
+Tuning TuningOf(const StageLines& tunings, int number);
+
+/// Writes the files of the given stages, the world file and the tutorial.
+void WriteStages(const std::vector<int>& numbers);
+
+/// What a stage's board looks like, whatever its colours and goals.
+std::string LayoutOf(const Stage& stage);
+
+}  // namespace crumbtrail::compose
