@@ -14,6 +14,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Settings.h"
 #include "platform/window/Window.h"
+#include "screens/popups/shop/Purchases.h"
 
 namespace crumbtrail {
 namespace {
@@ -35,6 +36,7 @@ Devices OpenDevices(const CommandLine& commandLine) {
     devices.audio = OpenAudioDevice();
     devices.network = std::make_shared<SystemNetwork>();
     devices.desktop = std::make_shared<SystemDesktop>();
+    devices.store = MakeSheetStore();
     devices.clock = std::make_shared<SystemClock>();
     devices.seed = std::random_device()();
     return devices;

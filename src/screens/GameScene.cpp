@@ -9,6 +9,7 @@
 #include "platform/scene/Camera.h"
 #include "screens/map/WorldMapScene.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/shop/Purchases.h"
 #include "screens/stage/StageScreen.h"
 #include "services/facades/Facades.h"
 #include "services/server/NetWorkManager.h"
@@ -19,6 +20,7 @@ namespace {
 void AddServices(SceneObject& root, GameManager& game) {
     SceneObject& services = root.AddChild("Services");
     services.Add<NetWorkManager>();
+    AddPurchaser(services);
     services.Add<GPGS_Manager>();
     services.Add<GCIC_Manager>();
     services.Add<FaceBook_Manager>();

@@ -4,6 +4,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/system/Resources.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/shop/Purchases.h"
 #include "support/ScratchFolder.h"
 
 namespace crumbtrail {
@@ -28,7 +29,10 @@ public:
 /// A test on the whole game, played through the pointer and the back key.
 class ScreenTest : public GameFixture {
 protected:
-    ScreenTest() { m_Devices.advertising = m_Ads; }
+    ScreenTest() {
+        m_Devices.advertising = m_Ads;
+        m_Devices.store = MakeSheetStore();
+    }
 
     /// Ends the program, changes the saved state of a player who has played before, and leaves it stored.
     /// Call it before `Launch`; without it the game starts as on a fresh install.

@@ -7,6 +7,7 @@
 #include "platform/runtime/Display.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Settings.h"
 
@@ -20,7 +21,8 @@ Devices::Devices()
       preferences(std::make_shared<PreferenceStore>()),
       network(std::make_shared<Network>()),
       desktop(std::make_shared<Desktop>()),
-      advertising(std::make_shared<Advertising>()) {}
+      advertising(std::make_shared<Advertising>()),
+      store(std::make_shared<PurchaseService>()) {}
 
 Devices& CurrentDevices() {
     return Runtime::Current().m_Devices;

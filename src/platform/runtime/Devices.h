@@ -12,6 +12,7 @@ class Desktop;
 class Display;
 class Network;
 class PreferenceStore;
+class PurchaseService;
 struct Settings;
 
 /// The outside world, as it is handed to the runtime. To begin with it is a machine with nothing attached: no
@@ -29,6 +30,7 @@ struct Devices {
     std::shared_ptr<Network> network;
     std::shared_ptr<Desktop> desktop;
     std::shared_ptr<Advertising> advertising;
+    std::shared_ptr<PurchaseService> store;
 };
 
 /// Those of the running runtime.

@@ -31,15 +31,18 @@ private:
     Action m_Action;
 };
 
-void AddChoice(SceneObject& sheet, std::string name, float x, Sprite plate, const std::string& caption, Action action) {
+void AddChoice(SceneObject& sheet, std::string name, float x, Sprite plate, const std::string& caption,
+               Action action) {
     constexpr Vec2 kSize{300, 96};
     SceneObject& button = sheet.AddChild(std::move(name), {x, -160});
     button.Add<SpriteRenderer>(plate, kSize);
-    button.AddChild("Caption", {0, 5}).Add<Label>(caption, TextStyle{.size = 36, .outline = 3, .outlineColor = kInk}, kSize - Vec2{40, 22});
+    button.AddChild("Caption", {0, 5})
+        .Add<Label>(caption, TextStyle{.size = 36, .outline = 3, .outlineColor = kInk}, kSize - Vec2{40, 22});
     button.Add<Button>(kSize, std::move(action));
 }
 
-void BuildSheet(SceneObject& root, const SheetStore::Listing& listing, const Action& confirm, const Action& cancel) {
+void BuildSheet(SceneObject& root, const SheetStore::Listing& listing, const Action& confirm,
+                const Action& cancel) {
     const Vec2 screen = Scene::Current().ScreenSize();
     SceneObject& canvas = root.Add<Camera>(kCameraOrder).AddCanvas(root, "Canvas");
     auto& shade = canvas.Add<SpriteRenderer>(Sprite(), screen);
@@ -52,9 +55,13 @@ void BuildSheet(SceneObject& root, const SheetStore::Listing& listing, const Act
     SceneObject& sheet = canvas.AddChild("Sheet", {0, -(screen.y + kSheetHeight) / 2});
     TweenLocalMoveY(sheet, kSheetHeight, 0.25f).SetRelative().SetEase(Ease::OutCubic);
     sheet.AddChild("Plate", {0, -40}).Add<SpriteRenderer>(listing.sheet, Vec2{screen.x, kSheetHeight + 80});
-    sheet.AddChild("Picture", {-240, 130}).Add<SpriteRenderer>(listing.picture, Vec2{150}).m_Mode = SpriteRenderer::Mode::Fitted;
-    sheet.AddChild("Name", {85, 130}).Add<Label>(listing.name, TextStyle{.size = 42, .color = kInk, .align = TextAlign::Left}, Vec2{450, 130});
-    sheet.AddChild("Notice", {0, -20}).Add<Label>(listing.notice, TextStyle{.size = 28, .color = kInk}, Vec2{620, 130});
+    sheet.AddChild("Picture", {-240, 130}).Add<SpriteRenderer>(listing.picture, Vec2{150}).m_Mode =
+        SpriteRenderer::Mode::Fitted;
+    sheet.AddChild("Name", {85, 130})
+        .Add<Label>(listing.name, TextStyle{.size = 42, .color = kInk, .align = TextAlign::Left},
+                    Vec2{450, 130});
+    sheet.AddChild("Notice", {0, -20})
+        .Add<Label>(listing.notice, TextStyle{.size = 28, .color = kInk}, Vec2{620, 130});
     AddChoice(sheet, "StoreCancel", -165, listing.cancelButton, listing.cancel, cancel);
     AddChoice(sheet, "StoreConfirm", 165, listing.confirmButton, listing.confirm, confirm);
 }
@@ -74,7 +81,8 @@ void SheetStore::Finish(const std::string& product, bool bought) {
     sheet->SetActive(false);
     sheet->Destroy();
     if (!bought) return PurchaseFailed.Raise(product);
-    if (std::ranges::count(m_Lasting, product) > 0) CurrentDevices().preferences->SetString(OwnedKey(product), "1");
+    if (std::ranges::count(m_Lasting, product) > 0)
+        CurrentDevices().preferences->SetString(OwnedKey(product), "1");
     PurchaseCompleted.Raise(product);
 }
 

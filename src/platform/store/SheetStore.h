@@ -4,15 +4,15 @@
 
 #include "platform/draw/Sprite.h"
 #include "platform/scene/SceneStatic.h"
-#include "platform/store/Store.h"
+#include "platform/store/PurchaseService.h"
 
 namespace crumbtrail {
 
 class SceneObject;
 
-/// Stands in for a real store: a sheet that names the product, says that no money is charged, and completes or
-/// fails as the player chooses.
-class SheetStore : public Store {
+/// Stands in for a real store: a sheet that names the product, says that no money is charged, and completes
+/// or fails as the player chooses.
+class SheetStore : public PurchaseService {
 public:
     /// What the game tells the sheet about a product, in the player's language.
     struct Listing {

@@ -64,6 +64,14 @@ SpriteRenderer& AddDimmer(SceneObject& parent, Vec2 size) {
     return dimmer;
 }
 
+Sprite BoosterPicture(int booster) {
+    return "booster_0" + std::to_string(booster + 1);
+}
+
+Sprite GoldPicture(int size) {
+    return "gold_pack_" + std::to_string(size);
+}
+
 Label& AddLabel(SceneObject& parent, std::string_view text, const TextStyle& style, Vec2 at, Vec2 box) {
     return parent.AddChild("Label", at).Add<Label>(text, style, box);
 }

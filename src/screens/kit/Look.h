@@ -35,6 +35,10 @@ Label& AddLabel(SceneObject& parent, std::string_view text, const TextStyle& sty
 /// A label that takes a numbered text, in the player's language, whenever it is shown.
 Label& AddText(SceneObject& parent, int textNumber, const TextStyle& style, Vec2 at, Vec2 box);
 
+/// Of the booster 0 to 2, and of the pile of gold 1 to 6.
+Sprite BoosterPicture(int booster);
+Sprite GoldPicture(int size);
+
 enum class ButtonColor { Green, Orange, Pink, Teal, Grey };
 
 /// A glossy button with an empty caption, which `GetInChildren<Label>` finds.

@@ -9,6 +9,7 @@
 #include "screens/map/MenuManager.h"
 #include "screens/map/WorldMapScene.h"
 #include "screens/map/WorldMapUI.h"
+#include "screens/popups/rewards/RewardPops.h"
 
 namespace crumbtrail {
 namespace {
@@ -124,7 +125,7 @@ void AddFlyingGold(SceneObject& screen, WorldMapUI& menu) {
             .Scale(coin, {{0, 0}, {0.25f, 1.3f, Ease::OutBack}, {lands, 1}});
         leaves += kStagger;
     }
-    gold.Add<Animator>().AddState("Fly", flight.At(kLength, [&menu] { menu.AddMyGold(); }));
+    gold.Add<Animator>().AddState("Fly", flight.At(kLength, rewardgoldaniend));
     menu.dailyrewardgold = &gold;
 }
 

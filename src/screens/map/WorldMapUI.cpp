@@ -20,11 +20,11 @@
 #include "screens/map/MenuManager.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/rewards/FreeCoin.h"
 
 namespace crumbtrail {
 namespace {
 
-constexpr int kNoAdvertisementText = 199;
 constexpr int kMissionsInSeries = 5;
 constexpr int kCheatScore = 9999;
 constexpr float kCountingSize = 40;
@@ -43,16 +43,6 @@ bool AcceptClick() {
     return Game().m_isTouch;
 }
 
-int CountUpStep(int amount) {
-    constexpr struct {
-        int upTo, step;
-    } kSteps[] = {{99, 20}, {499, 50}, {5000, 200}, {49999, 1000}, {499999, 10000}};
-    for (const auto& row : kSteps) {
-        if (amount <= row.upTo) return row.step;
-    }
-    return 50000;
-}
-
 }  // namespace
 
 void WorldMapUI::OnEnable() {
@@ -65,13 +55,9 @@ void WorldMapUI::OnDisable() {
 }
 
 void WorldMapUI::freecoinclick() {
-    if (!Game().m_isTouch) return;
-    if (!Ads().IsRewardedAdReady()) {
-        Popup_Manager::INSTANCE().ShowNotice(LocalText(kNoAdvertisementText));
-    } else if (!TimeManager::Instance()->freecoinchk) {
-        indexads = 1;
-        Ads().ShowRewardedAd();
-    }
+    if (!Game().m_isTouch || !CheckAdIsReady() || TimeManager::Instance()->freecoinchk) return;
+    indexads = 1;
+    Ads().ShowRewardedAd();
 }
 
 void WorldMapUI::freecoinlistclick() {
@@ -177,12 +163,7 @@ void WorldMapUI::RewardedAdCompletedHandler() {
 
 void WorldMapUI::AdsRewardResult() {
     Game().m_adsRewardchk = false;
-    const auto& ladder = TableDataManager::Instance()->m_FreeRewardlist;
-    const FreeReward& row =
-        ladder[std::clamp<int>(Game().m_GameData.FreeRewardnowindex, 0, ladder.size() - 1)];
-    TimeManager& timers = *TimeManager::Instance();
-    timers.StartFreeCoinCooldown(row.cooltime);
-    ShowFreeCoinTime(timers.RefreshTimer(timers.m_freecointime, TimerType::FreeCoin));
+    const FreeReward row = StartFreeCoinWait();
     if (row.type == kRewardBooster) {
         Game().m_adsRewardchk = true;
         Popup_Manager::INSTANCE().Popup_Push(Popup::DailyReward);
@@ -219,6 +200,16 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
     if (Game().GetGameState() != GAMESTATE::WorldMap) return;
     Game().m_isTouch = false;
     dailyrewardgold->SetActive(true);
+}
+
+int WorldMapUI::CountUpStep(int amount) {
+    constexpr struct {
+        int upTo, step;
+    } kSteps[] = {{99, 20}, {499, 50}, {5000, 200}, {49999, 1000}, {499999, 10000}};
+    for (const auto& row : kSteps) {
+        if (amount <= row.upTo) return row.step;
+    }
+    return 50000;
 }
 
 void WorldMapUI::AddMyGold() {

@@ -52,6 +52,8 @@ public:
     void GoldSetting(int rewardmoney);
     /// Counts up the last `addmoney` of the player's gold.
     void AddMyGold();
+    /// How much of that amount a count-up adds each frame.
+    static int CountUpStep(int amount);
     void GoldRefresh();
     /// Goes on with what waited for a reward: the truck's move, or the new stars.
     void NextMovechk();

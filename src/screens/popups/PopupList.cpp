@@ -1,6 +1,10 @@
 #include "screens/popups/PopupList.h"
 
 #include "screens/popups/base/GenericPopups.h"
+#include "screens/popups/missions/SpecialMissionPops.h"
+#include "screens/popups/rewards/RewardPops.h"
+#include "screens/popups/shop/PackagePops.h"
+#include "screens/popups/shop/ShopPop.h"
 #include "screens/stage/ItemBuyPop.h"
 
 namespace crumbtrail {
@@ -26,17 +30,15 @@ constexpr PopupRow kPopups[] = {
     {Popup::Result, "Result", parents, nullptr},
 
     // Shop and rewards.
-    {Popup::Shop, "Shop", parents, "popup"},
-    {Popup::RemoveAds, "RemoveAds", child, "popup"},
-    {Popup::Packages, "Packages", parents, "popup"},
-    {Popup::TruckPackages, "TruckPackages", parents, "popup"},
-    {Popup::DailyReward, "DailyReward", parents, "reward"},
-    {Popup::GoldBox, "GoldBox", parents, "reward"},
-    {Popup::FreeReward, "FreeReward", parents, "popup"},
-    {Popup::SpecialMission, "SpecialMission", parents, "popup"},
-    {Popup::MissionReward, "MissionReward", parents, "reward"},
-    {Popup::Gateway, "Gateway", parents, "popup"},
-    {Popup::SuperSale, "SuperSale", child, "reward"},
+    {Popup::Shop, "Shop", parents, "popup", ShopPop::Build},
+    {Popup::RemoveAds, "RemoveAds", child, "popup", AD_Free::Build},
+    {Popup::Packages, "Packages", parents, "popup", SpecialItemPop::Build},
+    {Popup::TruckPackages, "TruckPackages", parents, "popup", SpecialItemPop2::Build},
+    {Popup::DailyReward, "DailyReward", parents, "reward", DailyRewardPop::Build},
+    {Popup::GoldBox, "GoldBox", parents, "reward", Special_Gift::Build},
+    {Popup::FreeReward, "FreeReward", parents, "popup", FreeRewardPop::Build},
+    {Popup::SpecialMission, "SpecialMission", parents, "popup", SpecialMissionPop::Build},
+    {Popup::MissionReward, "MissionReward", parents, "reward", MissionRewardPop::Build},
 
     // Menus.
     {Popup::Options, "Options", parents, "popup"},

@@ -19,8 +19,6 @@ enum Number {
     Rate = 8,
     GoldBox = 9,
     GameServices = 10,
-    Gateway = 11,
-    SuperSale = 12,
     Quit = 13,
     GameOver = 14,
     BoosterBuy = 15,

@@ -4,7 +4,9 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Devices.h"
 #include "platform/scene/UiPanel.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tweener.h"
 #include "screens/kit/Look.h"
@@ -146,6 +148,7 @@ BackClickPop* Popup_Manager::ComponentOf(int number) const {
 }
 
 void Popup_Manager::OnFrame() {
+    if (CurrentDevices().store->IsShowing()) return;
     if (Input::Current().KeyWentDown(Key::Back) && GameManager::Instance->m_isTouch) OnBackKey();
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/time/TimeManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
-#include "platform/store/Store.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/system/Log.h"
 
 namespace crumbtrail {
@@ -16,8 +16,9 @@ constexpr std::string_view kNoPrice = "null";
 }  // namespace
 
 void InAppPurchaser::OnEnable() {
-    Store& store = *CurrentDevices().store;
-    store.PurchaseCompleted.Join(this, [this](const std::string& product) { PurchaseCompletedHandler(product); });
+    PurchaseService& store = *CurrentDevices().store;
+    store.PurchaseCompleted.Join(this,
+                                 [this](const std::string& product) { PurchaseCompletedHandler(product); });
     store.PurchaseFailed.Join(this, [this](const std::string& product) { PurchaseFailedHandler(product); });
 }
 

@@ -11,14 +11,27 @@ namespace crumbtrail {
 // The products by the names that the store knows. Packs and packages are in the order of their tables.
 inline constexpr std::array kGoldProducts{"gold_2000",  "gold_10000",  "gold_28000",
                                           "gold_60000", "gold_160000", "gold_400000"};
-inline constexpr std::array kPackageProducts{"package_2200", "package2_11000", "package3_33000", "package4_110000"};
+inline constexpr std::array kPackageProducts{"package_2200", "package2_11000", "package3_33000",
+                                             "package4_110000"};
 /// The screens sell the first; the second is honoured all the same.
 inline constexpr std::array kAdRemovalProducts{"removeads_2200_norvaz", "ads_2200"};
 
 enum class ProductKind {
-    gold_1 = 1, gold_2, gold_3, gold_4, gold_5, gold_6,
+    gold_1 = 1,
+    gold_2,
+    gold_3,
+    gold_4,
+    gold_5,
+    gold_6,
     free_ads = 100,
-    package_1 = 201, package_2, package_3, package_4, package_5, package_6, package_7, package_8
+    package_1 = 201,
+    package_2,
+    package_3,
+    package_4,
+    package_5,
+    package_6,
+    package_7,
+    package_8
 };
 
 /// The position of a product in one of the three lists, or -1.

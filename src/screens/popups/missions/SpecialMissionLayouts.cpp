@@ -13,7 +13,8 @@ constexpr int kTitle = 141, kSubtitle = 142, kPlay = 143, kRewardTitle = 144, kG
 void SpecialMissionPop::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<SpecialMissionPop>();
-    const PopupCard card = AddCard(popup, 780, [&pop] { pop.ExitButtonClick(); }, kTitle);
+    const PopupCard card = AddCard(
+        popup, 780, [&pop] { pop.ExitButtonClick(); }, kTitle);
     AddRays(popup, {0, 105}, 290);
     AddIcon(popup, "icon_mission", {0, 105}, 170);
     AddText(popup, kSubtitle, BodyText(), {0, -60}, {520, 110});
@@ -23,7 +24,8 @@ void SpecialMissionPop::Build(SceneObject& popup) {
         AddIcon(popup, "star_large_empty", at, 96);
         pop.missionlevel[level] = &AddIcon(popup, "star_large", at, 96).Object();
     }
-    AddButton(popup, "Play", ButtonColor::Green, {0, card.bottom}, kWideButton, kPlay, [&pop] { pop.PlayButtonClick(); });
+    AddButton(popup, "Play", ButtonColor::Green, {0, card.bottom}, kWideButton, kPlay,
+              [&pop] { pop.PlayButtonClick(); });
 }
 
 void MissionRewardPop::Build(SceneObject& popup) {
@@ -35,7 +37,8 @@ void MissionRewardPop::Build(SceneObject& popup) {
     pop.goldtxt = &AddLabel(popup, "", GoldText(56), {0, -50}, {400, 76});
     AddPlate(popup, "plate_inset", {0, -195}, {400, 160});
     pop.List_ItemSprite = {&AddIcon(popup, {}, {-90, -195}, 124), &AddIcon(popup, {}, {90, -195}, 124)};
-    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, {360, 96}, kGetReward, [&pop] { pop.RewardClick(); });
+    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, {360, 96}, kGetReward,
+              [&pop] { pop.RewardClick(); });
 }
 
 }  // namespace crumbtrail

@@ -56,12 +56,14 @@ void MissionRewardPop::Init() {
     for (int booster = 0; booster < kBoosterCount; ++booster) {
         if (row.item[booster] > 0) List_Item.push_back(booster);
     }
-    for (std::size_t entry = 0; entry < List_Item.size() && List_Item.size() != List_ItemSprite.size(); ++entry) {
+    for (std::size_t entry = 0; entry < List_Item.size() && List_Item.size() != List_ItemSprite.size();
+         ++entry) {
         LogError("보상 아이템을 UI에 맞춰서 무조껀 2가지만 주기로 했는데 테이블에 문제가 있다!");
     }
     List_Item.resize(std::min(List_Item.size(), List_ItemSprite.size()));
     for (std::size_t entry = 0; entry < List_ItemSprite.size(); ++entry) {
-        List_ItemSprite[entry]->m_Sprite = entry < List_Item.size() ? BoosterPicture(List_Item[entry]) : Sprite();
+        List_ItemSprite[entry]->m_Sprite =
+            entry < List_Item.size() ? BoosterPicture(List_Item[entry]) : Sprite();
     }
 }
 

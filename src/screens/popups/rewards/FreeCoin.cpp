@@ -24,7 +24,8 @@ Advertising& Ads() {
 /// A turn under way could end the stage beneath whatever the button opens.
 bool StageCanBeInterrupted() {
     const MatchManager& match = *MatchManager::Instance;
-    return GameManager::Instance->m_isTouch && (match.IsAtRest() || match.m_MatchState == MatchState::GameClear);
+    return GameManager::Instance->m_isTouch &&
+           (match.IsAtRest() || match.m_MatchState == MatchState::GameClear);
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ FreeCoinButton& FreeCoinButton::AddTo(SceneObject& parent, Vec2 at, Action onCli
 }
 
 void FreeCoinButton::OnFirstFrame() {
-    WorldMapUI::instance->m_FreeCoinTimeShown.Join([this](const std::string& text) { freecointimedisplay(text); });
+    WorldMapUI::instance->m_FreeCoinTimeShown.Join(
+        [this](const std::string& text) { freecointimedisplay(text); });
     WorldMapUI::instance->m_FreeCoinReadied.Join([this] { freecoindisplay(); });
     Refresh();
 }
@@ -86,7 +88,8 @@ void FreeCoinButton::OnFirstFrame() {
 void FreeCoinButton::Refresh() {
     TimeManager& timers = *TimeManager::Instance();
     ShowReady(Ads().IsRewardedAdReady());
-    if (timers.freecoinchk) freecointimedisplay(timers.RefreshTimer(timers.m_freecointime, TimerType::FreeCoin));
+    if (timers.freecoinchk)
+        freecointimedisplay(timers.RefreshTimer(timers.m_freecointime, TimerType::FreeCoin));
 }
 
 void FreeCoinButton::freecointimedisplay(const std::string& text) {
@@ -106,7 +109,8 @@ void FreeCoinButton::ShowReady(bool ready) {
 void FreeCoinMovie::AddTo(SceneObject& parent, Vec2 at) {
     SceneObject& object = parent.AddChild("FreeCoinMovie", at);
     auto& movie = object.Add<FreeCoinMovie>();
-    movie.freecoin = &FreeCoinButton::AddTo(object, {0, 0}, [&movie] { movie.freecoinclick(); }, [&movie] { movie.freecoinlistclick(); });
+    movie.freecoin = &FreeCoinButton::AddTo(
+        object, {0, 0}, [&movie] { movie.freecoinclick(); }, [&movie] { movie.freecoinlistclick(); });
 }
 
 void FreeCoinMovie::OnEnable() {

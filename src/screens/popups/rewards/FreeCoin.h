@@ -4,8 +4,8 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-// Free rewards for watching an advertisement. The map, the shop and the stage each have a button; the ladder of
-// rewards and the cool-down are one for the whole game.
+// Free rewards for watching an advertisement. The map, the shop and the stage each have a button; the ladder
+// of rewards and the cool-down are one for the whole game.
 
 namespace crumbtrail {
 

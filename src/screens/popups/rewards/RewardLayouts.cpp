@@ -16,7 +16,8 @@ constexpr int kGoldBoxTitle = 8, kGoldBoxText = 9, kCollect = 10, kLadderTitle =
 SpriteRenderer& AddPrize(SceneObject& popup, Sprite picture, Vec2 at) {
     AddRays(popup, at, 380);
     SpriteRenderer& prize = AddIcon(popup, picture, at, 220);
-    prize.Object().Add<ScaleTweener>(Vec2{1}, Vec2{1.07f}, 0.7f, Tweener::Style::PingPong).m_Ease = Ease::InOutSine;
+    prize.Object().Add<ScaleTweener>(Vec2{1}, Vec2{1.07f}, 0.7f, Tweener::Style::PingPong).m_Ease =
+        Ease::InOutSine;
     return prize;
 }
 
@@ -29,7 +30,8 @@ void DailyRewardPop::Build(SceneObject& popup) {
     pop.title = &card.title;
     pop.DailyRewardSpr = &AddPrize(popup, {}, {0, -5});
     pop.DailyRewardLabel = &AddLabel(popup, "", GoldText(54), {0, -190}, {520, 90});
-    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, kWideButton, kCollect, [&pop] { pop.BackButtonClick(); });
+    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, kWideButton, kCollect,
+              [&pop] { pop.BackButtonClick(); });
 }
 
 void Special_Gift::Build(SceneObject& popup) {
@@ -39,7 +41,8 @@ void Special_Gift::Build(SceneObject& popup) {
     AddPrize(popup, "goldbox_open", {0, 55});
     pop.gold_label = &AddLabel(popup, "", GoldText(60), {0, -105}, {520, 80});
     AddText(popup, kGoldBoxText, BodyText(), {0, -215}, {520, 120});
-    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, kWideButton, kCollect, [&pop] { pop.BackButtonClick(); });
+    AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, kWideButton, kCollect,
+              [&pop] { pop.BackButtonClick(); });
 }
 
 void FreeRewardPop::Build(SceneObject& popup) {

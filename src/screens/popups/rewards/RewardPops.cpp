@@ -45,10 +45,12 @@ void DailyRewardPop::AdsReward() {
 
 void DailyRewardPop::DailyRewardSetting() {
     const std::vector<DailyReward>& rows = TableDataManager::Instance()->m_DailyReward;
-    const DailyReward row = rows.empty() ? DailyReward() : rows[Random::Int(0, std::min<int>(kDailyRows, rows.size()))];
+    const DailyReward row =
+        rows.empty() ? DailyReward() : rows[Random::Int(0, std::min<int>(kDailyRows, rows.size()))];
     DailyRewardtype = row.type;
     itemtype = row.reward1;
-    DailyRewardcnt = StageItemManager::Instance->TotalnowStage > kLastStageOfSmallRewards ? row.reward2 : row.reward1;
+    DailyRewardcnt =
+        StageItemManager::Instance->TotalnowStage > kLastStageOfSmallRewards ? row.reward2 : row.reward1;
     if (row.type == kRewardBooster) return ShowBooster(itemtype);
     DailyRewardSpr->m_Sprite = "gold_pack_2";
     DailyRewardLabel->SetText(std::to_string(DailyRewardcnt));
@@ -75,7 +77,8 @@ void DailyRewardPop::AfterClose() {
 void DailyRewardPop::MyInfoSetting() {
     WorldMapUI& menu = *WorldMapUI::instance;
     if (DailyRewardtype == kRewardGold) return menu.GoldSetting(DailyRewardcnt);
-    if (DailyRewardtype == kRewardBooster && itemtype >= 0 && itemtype < kBoosterCount) Game().m_GameData.AddBoosters(itemtype, 1);
+    if (DailyRewardtype == kRewardBooster && itemtype >= 0 && itemtype < kBoosterCount)
+        Game().m_GameData.AddBoosters(itemtype, 1);
     if (DailyRewardtype == kRewardTruck) LogInfo("Food truck Free Use:::::::::::::::::");
     menu.NextMovechk();
 }
@@ -85,7 +88,8 @@ void FreeRewarditem::Init(int row) {
     const bool current = row == Game().m_GameData.FreeRewardnowindex;
     listindex->SetText(std::to_string(row + 1));
     listindex->SetStyle(BodyText(current ? 30 : 24));
-    rewarditem->m_Sprite = reward.type == kRewardBooster ? BoosterPicture(reward.kind - 1) : GoldPicture(reward.kind);
+    rewarditem->m_Sprite =
+        reward.type == kRewardBooster ? BoosterPicture(reward.kind - 1) : GoldPicture(reward.kind);
     rewarditemcount->SetText(std::to_string(reward.reward));
     nowreward->SetActive(current);
 }

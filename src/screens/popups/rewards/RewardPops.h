@@ -9,7 +9,8 @@ class ScrollView;
 class SpriteRenderer;
 class UiGrid;
 
-/// The day's reward, granted when it closes; or the booster of a free-coin advertisement, granted when it opens.
+/// The day's reward, granted when it closes; or the booster of a free-coin advertisement, granted when it
+/// opens.
 class DailyRewardPop : public BackClickPop {
 public:
     static void Build(SceneObject& popup);

@@ -21,14 +21,16 @@ void FillRow(Specialitem& item, int index) {
     SceneObject& row = item.Object();
     AddPlate(row, index + 1 == PackagePop::kRows ? "list_row_gold" : "list_row", {0, 0}, {580, 174});
     AddIcon(row, fmt::format("package_{}", index + 1), {-206, 4}, 150);
-    AddIcon(row, fmt::format("gold_pack_{}", index + 3), {-92, 40}, 70);
+    AddIcon(row, GoldPicture(index + 3), {-92, 40}, 70);
     item.goldcnt = &AddLabel(row, "", GoldText(36), {22, 40}, {156, 50});
-    for (int booster = 0; booster < 3; ++booster) AddIcon(row, fmt::format("booster_0{}", booster + 1), {-84 + booster * 62, -16}, 58);
+    for (int booster = 0; booster < 3; ++booster)
+        AddIcon(row, BoosterPicture(booster), {-84 + booster * 62, -16}, 58);
     item.itemsetcnt = &AddLabel(row, "", BodyText(24), {-22, -58}, {200, 32});
 
     item.m_Buy = &row.AddChild("Offer", {194, 0});
     item.price = &AddLabel(*item.m_Buy, "", BodyText(32), {0, 46}, {160, 44});
-    AddButton(*item.m_Buy, "Buy" + row.Name(), ButtonColor::Green, {0, -20}, {164, 80}, kBuy, [&item] { item.SpecialbuyClick(); });
+    AddButton(*item.m_Buy, "Buy" + row.Name(), ButtonColor::Green, {0, -20}, {164, 80}, kBuy,
+              [&item] { item.SpecialbuyClick(); });
     Button& soldOut = AddButton(row, "SoldOut", ButtonColor::Grey, {194, 0}, {164, 80}, kSoldOut, {});
     soldOut.m_PressedScale = 1;
     item.closebg = &soldOut.Object();
@@ -38,7 +40,8 @@ void FillRow(Specialitem& item, int index) {
 
 float PackagePop::AddRows(float height, Specialitem& (*addItem)(SceneObject& row)) {
     Object().Add<Parent_Pop>();
-    const PopupCard card = AddCard(Object(), height, [this] { ExitClick(); }, kTitle, 644);
+    const PopupCard card = AddCard(
+        Object(), height, [this] { ExitClick(); }, kTitle, 644);
     SceneObject& grid = Object().AddChild("Grid", {0, card.top - kRowPitch / 2});
     m_Grid = &grid.Add<UiGrid>(Vec2{0, kRowPitch});
     for (int row = 0; row < kRows; ++row) FillRow(addItem(grid.AddChild(fmt::format("Row{}", row))), row);

@@ -8,7 +8,7 @@
 #include "foundation/time/TimeManager.h"
 #include "platform/draw/Label.h"
 #include "platform/runtime/Devices.h"
-#include "platform/store/Store.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/ui/UiGrid.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/shop/Purchases.h"
@@ -17,10 +17,10 @@
 namespace crumbtrail {
 namespace {
 
-constexpr bool GameData::*kBought[] = {
-    &GameData::Packageitem1buychk, &GameData::Packageitem2buychk, &GameData::Packageitem3buychk,
-    &GameData::Packageitem4buychk, &GameData::Packageitem5buychk, &GameData::Packageitem6buychk,
-    &GameData::Packageitem7buychk, &GameData::Packageitem8buychk};
+constexpr bool GameData::*kBought[] = {&GameData::Packageitem1buychk, &GameData::Packageitem2buychk,
+                                       &GameData::Packageitem3buychk, &GameData::Packageitem4buychk,
+                                       &GameData::Packageitem5buychk, &GameData::Packageitem6buychk,
+                                       &GameData::Packageitem7buychk, &GameData::Packageitem8buychk};
 
 GameData& Data() {
     return GameManager::Instance->m_GameData;
@@ -39,7 +39,8 @@ void Specialitem::Init(int row) {
     const Packageitem& package = Packages()[row];
     goldcnt->SetText(std::to_string(package.glodcnt));
     itemsetcnt->SetText(fmt::format("Set x {}", package.itemcnt));
-    price->SetText(InAppPurchaser::Instance->PriceOr(ProductKind{static_cast<int>(ProductKind::package_1) + row}, "$" + package.price));
+    price->SetText(InAppPurchaser::Instance->PriceOr(
+        ProductKind{static_cast<int>(ProductKind::package_1) + row}, "$" + package.price));
     closebg->SetActive(Data().*kBought[row]);
     m_Buy->SetActive(!closebg->IsActive());
 }
@@ -51,7 +52,8 @@ void Specialitem::SpecialbuyClick() {
 
 void Specialitem2::Init(int row) {
     Specialitem::Init(row + PackagePop::kRows);
-    itemsetcnt->SetText(tableindex < std::ssize(Packages()) ? std::to_string(Packages()[tableindex].itemcnt) : "");
+    itemsetcnt->SetText(tableindex < std::ssize(Packages()) ? std::to_string(Packages()[tableindex].itemcnt)
+                                                            : "");
 }
 
 void PackagePop::GridSetting() {
@@ -84,7 +86,8 @@ void SpecialItemPop::package3dayClick() {
 void SpecialItemPop2::BuyResult(int packageindex) {
     const int only = packageindex - kRows;  // The last row has all three.
     for (int booster = 0; booster < kBoosterCount; ++booster) {
-        if (only == booster || only == kBoosterCount) Data().AddBoosters(booster, Packages().at(packageindex).itemcnt);
+        if (only == booster || only == kBoosterCount)
+            Data().AddBoosters(booster, Packages().at(packageindex).itemcnt);
     }
     FinishPurchase(packageindex);
 }

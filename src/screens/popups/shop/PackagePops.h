@@ -41,7 +41,8 @@ public:
     void BackButtonClick() override { ExitClick(); }
 
 protected:
-    /// Builds the card, whose rows get their component from `addItem`, and gives the height of its lower edge.
+    /// Builds the card, whose rows get their component from `addItem`, and gives the height of its lower
+    /// edge.
     float AddRows(float height, Specialitem& (*addItem)(SceneObject& row));
     /// Marks a package as bought and shows the player's new boosters.
     void FinishPurchase(int packageindex);

@@ -5,10 +5,12 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/store/SheetStore.h"
+#include "screens/kit/Look.h"
 #include "screens/map/WorldMapUI.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/shop/PackagePops.h"
 #include "screens/popups/shop/ShopPop.h"
+#include "screens/stage/UI_ThreeMatch.h"
 #include "services/purchases/InAppPurchaser.h"
 
 namespace crumbtrail {
@@ -25,7 +27,9 @@ public:
         RefreshPlayerDisplays();
     }
 
-    void BuyResult(int packageindex) override { Popups().Get<SpecialItemPop>(Popup::Packages).BuyResult(packageindex); }
+    void BuyResult(int packageindex) override {
+        Popups().Get<SpecialItemPop>(Popup::Packages).BuyResult(packageindex);
+    }
 
     void RestoreSetting() override {
         Shop().RestoreSetting();
@@ -38,11 +42,12 @@ private:
 };
 
 SheetStore::Listing Describe(const std::string& product) {
-    SheetStore::Listing listing{LocalText(kAdRemovalName), "shop_no_ads", LocalText(kNoCharge), LocalText(kConfirm),
-                                LocalText(kCancel), "plate_cream", "button_green", "button_grey"};
+    SheetStore::Listing listing{
+        LocalText(kAdRemovalName), "shop_no_ads", LocalText(kNoCharge), LocalText(kConfirm),
+        LocalText(kCancel),        "plate_cream", "button_green",       "button_grey"};
     if (const int row = ProductRow(kGoldProducts, product); row >= 0) {
         listing.name = fmt::format(fmt::runtime(LocalText(kGoldName)), InAppPurchaser::GoldOfPack(row));
-        listing.picture = fmt::format("gold_pack_{}", row + 1);
+        listing.picture = GoldPicture(row + 1);
     }
     if (const int row = ProductRow(kPackageProducts, product); row >= 0) {
         listing.name = fmt::format(fmt::runtime(LocalText(kPackageName)), row + 1);
@@ -57,14 +62,17 @@ void AddPurchaser(SceneObject& parent) {
     parent.Add<InAppPurchaser>(parent.Add<PopupPurchaseScreens>());
 }
 
-std::shared_ptr<Store> MakeSheetStore() {
-    return std::make_shared<SheetStore>(Describe, std::vector<std::string>(kAdRemovalProducts.begin(), kAdRemovalProducts.end()));
+std::shared_ptr<PurchaseService> MakeSheetStore() {
+    return std::make_shared<SheetStore>(
+        Describe, std::vector<std::string>(kAdRemovalProducts.begin(), kAdRemovalProducts.end()));
 }
 
 void RefreshPlayerDisplays() {
     WorldMapUI::instance->GoldRefresh();
-    //HOOK Popup_Manager::INSTANCE().Get<GameContinuePop>(Popup::Continue).nowGoldSetting();
-    //HOOK if (GameManager::Instance->GetGameState() == GAMESTATE::ThreeMatch) UI_ThreeMatch::Instance->CashItemUpdate();
+    // HOOK Popup_Manager::INSTANCE().Get<GameContinuePop>(Popup::Continue).nowGoldSetting();
+    if (GameManager::Instance->GetGameState() != GAMESTATE::ThreeMatch) return;
+    for (int booster = 0; booster < kBoosterCount; ++booster)
+        UI_ThreeMatch::Instance->CashItemUpdate(booster);
 }
 
 }  // namespace crumbtrail

@@ -24,7 +24,9 @@ SceneObject& AddRow(SceneObject& grid, int row, const char* plate, Sprite pictur
 }
 
 Label& AddPriceButton(SceneObject& row, Action onClick) {
-    return *AddButton(row, "Buy" + row.Name(), ButtonColor::Green, kPriceAt, kPriceSize, std::move(onClick)).Object().GetInChildren<Label>();
+    return *AddButton(row, "Buy" + row.Name(), ButtonColor::Green, kPriceAt, kPriceSize, std::move(onClick))
+                .Object()
+                .GetInChildren<Label>();
 }
 
 SceneObject& AddTag(SceneObject& row, int text) {
@@ -36,7 +38,7 @@ SceneObject& AddTag(SceneObject& row, int text) {
 }
 
 void AddGoldRow(SceneObject& grid, int index) {
-    SceneObject& row = AddRow(grid, index, "list_row", fmt::format("gold_pack_{}", index + 1));
+    SceneObject& row = AddRow(grid, index, "list_row", GoldPicture(index + 1));
     auto& item = row.Add<ShopItem>();
     item.goldlabel = &AddLabel(row, "", GoldText(44), {-35, 2}, {230, 60});
 
@@ -59,7 +61,8 @@ void AddRemovalRow(SceneObject& grid) {
     auto& item = row.Add<Restore>();
     AddText(row, kOfferTitle, BodyText(30), {-35, 2}, {230, 84});
     item.pricetxt = &AddPriceButton(row, [&item] { item.BuyCoinClick(); });
-    item.m_restorebg = &AddButton(row, "SoldOut", ButtonColor::Grey, kPriceAt, kPriceSize, kSoldOut, {}).Object();
+    item.m_restorebg =
+        &AddButton(row, "SoldOut", ButtonColor::Grey, kPriceAt, kPriceSize, kSoldOut, {}).Object();
     item.m_restorebg->Get<Button>()->m_PressedScale = 1;
 }
 
@@ -68,12 +71,14 @@ void AddRemovalRow(SceneObject& grid) {
 void ShopPop::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& shop = popup.Add<ShopPop>();
-    const PopupCard card = AddCard(popup, 1130, [&shop] { shop.ExitClick(); }, -1, 640);
+    const PopupCard card = AddCard(
+        popup, 1130, [&shop] { shop.ExitClick(); }, -1, 640);
     shop.titletxt = &card.title;
     card.title.m_Box.x = 220;
     shop.m_nowgold = &AddGoldPill(popup, {-196, card.top + 46}, 170);
-    shop.freecoin = &FreeCoinButton::AddTo(popup, {206, card.top + 54}, [&shop] { shop.freecoinclick(); },
-                                           [&shop] { shop.freecoinlistclick(); });
+    shop.freecoin = &FreeCoinButton::AddTo(
+        popup, {206, card.top + 54}, [&shop] { shop.freecoinclick(); },
+        [&shop] { shop.freecoinlistclick(); });
 
     SceneObject& grid = popup.AddChild("Grid", {0, card.top - 86});
     shop.m_Grid = &grid.Add<UiGrid>(Vec2{0, 126});
@@ -81,18 +86,22 @@ void ShopPop::Build(SceneObject& popup) {
     AddRemovalRow(grid);
 
     shop.btn_Restore = &AddButton(popup, "RestorePurchases", ButtonColor::Teal, {0, card.bottom}, {380, 76},
-                                  kRestorePurchases, [&shop] { shop.RestoreAction(); }).Object();
+                                  kRestorePurchases, [&shop] { shop.RestoreAction(); })
+                            .Object();
 }
 
 void AD_Free::Build(SceneObject& popup) {
     popup.Add<Child_Pop>();
     auto& offer = popup.Add<AD_Free>();
-    const PopupCard card = AddCard(popup, 720, [&offer] { offer.EXitClick(); }, kOfferTitle);
+    const PopupCard card = AddCard(
+        popup, 720, [&offer] { offer.EXitClick(); }, kOfferTitle);
     AddRays(popup, {0, 40}, 340);
     AddIcon(popup, "shop_no_ads", {0, 40}, 210);
     AddText(popup, kOfferText, BodyText(), {0, -190}, {520, 180});
-    offer.btn_label = AddButton(popup, "Buy", ButtonColor::Green, {0, card.bottom}, kWideButton, [&offer] { offer.okbtnclick(); })
-                          .Object().GetInChildren<Label>();
+    offer.btn_label = AddButton(popup, "Buy", ButtonColor::Green, {0, card.bottom}, kWideButton,
+                                [&offer] { offer.okbtnclick(); })
+                          .Object()
+                          .GetInChildren<Label>();
 }
 
 }  // namespace crumbtrail

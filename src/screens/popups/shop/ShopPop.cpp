@@ -8,7 +8,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/draw/Label.h"
 #include "platform/runtime/Devices.h"
-#include "platform/store/Store.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiGrid.h"
 #include "screens/map/StageItemManager.h"
@@ -49,7 +49,8 @@ void ShopItem::Init(int row) {
     salegold->SetText(std::to_string(pack.salegold));
     mostpopular->SetActive(row == kMostPopularRow);
     bestvalue->SetActive(row == kBestValueRow);
-    paylabel->SetText(InAppPurchaser::Instance->PriceOr(ProductKind{static_cast<int>(ProductKind::gold_1) + row}, pack.price));
+    paylabel->SetText(InAppPurchaser::Instance->PriceOr(
+        ProductKind{static_cast<int>(ProductKind::gold_1) + row}, pack.price));
 }
 
 void ShopItem::BuyCoinClick() {
@@ -60,7 +61,8 @@ void ShopItem::BuyCoinClick() {
 
 void Restore::BuyCoinClick() {
     LogInfo("itemindex ::::::{}", itemindex);
-    if (itemindex == ShopPop::kAdRemovalRow && !Data().AdsFreeChk) CurrentDevices().store->Purchase(kAdRemovalProducts[0]);
+    if (itemindex == ShopPop::kAdRemovalRow && !Data().AdsFreeChk)
+        CurrentDevices().store->Purchase(kAdRemovalProducts[0]);
 }
 
 void ShopPop::OnEnable() {
@@ -93,7 +95,8 @@ void ShopPop::GridSetting() {
     removal.itemindex = kAdRemovalRow;
     removal.Object().SetActive(kAdRemovalRow < std::ssize(rows));
     if (removal.Object().IsActive()) {
-        removal.pricetxt->SetText(InAppPurchaser::Instance->PriceOr(ProductKind::free_ads, rows[kAdRemovalRow].price));
+        removal.pricetxt->SetText(
+            InAppPurchaser::Instance->PriceOr(ProductKind::free_ads, rows[kAdRemovalRow].price));
     }
     RestoreSetting();
 }
@@ -117,7 +120,7 @@ void ShopPop::AddMyGold() {
 Routine ShopPop::Co_CountUp() {
     m_nowgold->Object().SetLocalScale(kCountingScale);
     PlayEffect("coin");
-    const int step = GoldCountStep(addmoney);
+    const int step = WorldMapUI::CountUpStep(addmoney);
     while ((addmoney -= step) > 0) {
         m_nowgold->SetText(std::to_string(Data().MyGold - addmoney));
         co_await NextFrame{};

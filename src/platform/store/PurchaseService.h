@@ -7,9 +7,9 @@
 namespace crumbtrail {
 
 /// An in-app purchase service. With the plain class every purchase fails.
-class Store {
+class PurchaseService {
 public:
-    virtual ~Store() = default;
+    virtual ~PurchaseService() = default;
 
     /// One of the two events follows, at once or later.
     virtual void Purchase(const std::string& product) { PurchaseFailed.Raise(product); }
