@@ -33,6 +33,7 @@ protected:
         m_Devices.advertising = m_Ads;
         m_Devices.store = MakeSheetStore();
     }
+    ~ScreenTest() override { EXPECT_EQ(LogCount("Localizing Data NULL"), 0) << "a text is missing"; }
 
     /// Ends the program, changes the saved state of a player who has played before, and leaves it stored.
     /// Call it before `Launch`; without it the game starts as on a fresh install.
