@@ -1,0 +1,49 @@
+#include "screens/popups/stage/StageExit.h"
+
+#include <fmt/core.h>
+
+#include "foundation/game/GameManager.h"
+#include "platform/scene/SceneObject.h"
+#include "screens/map/StageItemManager.h"
+//ADS
+//POP
+
+namespace crumbtrail {
+
+std::string PlayedStageTitle() {
+    return fmt::format("Stage {0}", StageItemManager::Instance->nowplaystage + 1);
+}
+
+void HideStageBanner() {
+    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().HideBanner();
+}
+
+void ShowStageBanner() {
+    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().ShowBanner();
+}
+
+void CloseToMap(SceneObject& popup) {
+    HideStageBanner();
+    if (Popup_Manager::Instance->addisplaychk()) Popup_Manager::Instance->adddisplaysetting();
+    popup.Get<Parent_Pop>()->MoveToBottom();
+}
+
+void GiveUpToMap(SceneObject& popup) {
+    GameManager& game = *GameManager::Instance;
+    StageItemManager& map = *StageItemManager::Instance;
+    // After a clear and a restart, the truck still owes its move.
+    if (game.newstageclear) {
+        map.playExitchk = true;
+    } else {
+        game.playquitchk = true;
+        map.nextplaychk = false;
+    }
+    CloseToMap(popup);
+}
+
+void CloseToReplay(SceneObject& popup) {
+    GameManager::Instance->m_replaychk = true;
+    popup.Get<Parent_Pop>()->ComeBackGame();
+}
+
+}  // namespace crumbtrail
