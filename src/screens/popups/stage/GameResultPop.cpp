@@ -13,8 +13,7 @@
 #include "screens/kit/Look.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/stage/StageExit.h"
-//ADS
-//POP
+#include "platform/ads/Advertising.h"
 
 namespace crumbtrail {
 namespace {
@@ -28,7 +27,7 @@ int StarsFor(int score, const Stage& stage) {
 }
 
 void ShowInterstitialIfReady() {
-    if (Ads().IsInterstitialReady()) Ads().ShowInterstitial();
+    if (Ads().IsInterstitialAdReady()) Ads().ShowInterstitialAd();
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void GameResultPop::Init() {
     titletxt->SetText(PlayedStageTitle());
     myscore->SetText(fmt::format("Score : {0}", nowscore));
     AdObj->SetActive(true);
-    AdCoverObj->SetActive(!Ads().IsRewardedReady() || totalrewardgold <= 0);
+    AdCoverObj->SetActive(!Ads().IsRewardedAdReady() || totalrewardgold <= 0);
     StartShow();
 }
 
@@ -114,7 +113,7 @@ void GameResultPop::NextStageSetting() {
 void GameResultPop::restartclick() {
     ShowInterstitialIfReady();
     GameManager::Instance->m_restatchk = true;
-    Object().Get<Parent_Pop>()->ComeBackGame();
+    ParentPop().ComeBackGame();
 }
 
 void GameResultPop::nextlevelclick() {
@@ -122,7 +121,7 @@ void GameResultPop::nextlevelclick() {
     GameManager& game = *GameManager::Instance;
     if (game.m_GameData.GamePlayFirst) game.m_playnextdir = true;
     HideStageBanner();
-    if (!std::exchange(nextlevelclickchk, true)) Object().Get<Parent_Pop>()->MoveToBottom();
+    if (!std::exchange(nextlevelclickchk, true)) ParentPop().MoveToBottom();
 }
 
 void GameResultPop::PlayExit() {
@@ -133,17 +132,17 @@ void GameResultPop::PlayExit() {
 void GameResultPop::OnAdditionalCoinButtonClick() {
     if (AdCoverObj->IsActive()) return;
     AdCoverObj->SetActive(true);
-    if (!Ads().IsRewardedReady()) return;
+    if (!Ads().IsRewardedAdReady()) return;
     indexads = 1;
-    Ads().ShowRewarded();
+    Ads().ShowRewardedAd();
 }
 
 void GameResultPop::OnEnable() {
-    Ads().m_RewardedCompleted.Join(this, [this] { PayAdvertisement(); });
+    Ads().RewardedAdCompleted.Join(this, [this] { PayAdvertisement(); });
 }
 
 void GameResultPop::OnDisable() {
-    Ads().m_RewardedCompleted.Leave(this);
+    Ads().RewardedAdCompleted.Leave(this);
 }
 
 void GameResultPop::PayAdvertisement() {

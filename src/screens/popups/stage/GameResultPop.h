@@ -25,7 +25,7 @@ public:
 
     static void Build(SceneObject& popup);
 
-    void Init();
+    void Init() override;
     void OnEnable() override;
     void OnDisable() override;
 

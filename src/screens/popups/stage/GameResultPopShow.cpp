@@ -112,7 +112,7 @@ Routine GameResultPop::ButtonDiaplay() {
     ShowButtons(true);
     resultskipchk = true;
     co_await Seconds{0.4f};
-    Popup_Manager::Instance->adddisplaysetting();
+    Popup_Manager::INSTANCE().adddisplaysetting();
 }
 
 Routine GameResultPop::BestScoreDisplay() {
@@ -145,7 +145,7 @@ void GameResultPop::BgClickEvent() {
     truckgoldani->truckgoldplusaniend();
 
     ShowButtons(true);
-    Popup_Manager::Instance->adddisplaysetting();
+    Popup_Manager::INSTANCE().adddisplaysetting();
     SkipBestScore();
     m_CountUp.Stop();
     ShowGold(totalrewardgold);

@@ -42,7 +42,7 @@ Routine GameResultPop::Co_RewardFoodTruck() {
     for (ParticleSystem* burst : effectstar) burst->Clear();
     for (ParticleSystem* burst : m_newscoreeffect) burst->Clear();
     resultskipchk = true;
-    Popup_Manager::Instance->Popup_Push(kPopupTruckReward);
+    Popup_Manager::INSTANCE().Popup_Push(Popup::TruckReward);
 }
 
 void GameResultPop::RewardTruckSetting() {

@@ -3,28 +3,33 @@
 #include <fmt/core.h>
 
 #include "foundation/game/GameManager.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/runtime/Devices.h"
 #include "screens/map/StageItemManager.h"
-//ADS
-//POP
+#include "platform/ads/Advertising.h"
+#include "screens/popups/Popup_Manager.h"
+#include "screens/popups/base/ClosingPops.h"
 
 namespace crumbtrail {
+
+Advertising& Ads() {
+    return *CurrentDevices().advertising;
+}
 
 std::string PlayedStageTitle() {
     return fmt::format("Stage {0}", StageItemManager::Instance->nowplaystage + 1);
 }
 
 void HideStageBanner() {
-    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().HideBanner();
+    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().HideBannerAd();
 }
 
 void ShowStageBanner() {
-    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().ShowBanner();
+    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().ShowBannerAd();
 }
 
 void CloseToMap(SceneObject& popup) {
     HideStageBanner();
-    if (Popup_Manager::Instance->addisplaychk()) Popup_Manager::Instance->adddisplaysetting();
+    if (Popup_Manager::INSTANCE().addisplaychk()) Popup_Manager::INSTANCE().adddisplaysetting();
     popup.Get<Parent_Pop>()->MoveToBottom();
 }
 

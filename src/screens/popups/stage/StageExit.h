@@ -5,7 +5,10 @@
 // What the pop-ups that can end a play have in common.
 namespace crumbtrail {
 
+class Advertising;
 class SceneObject;
+
+Advertising& Ads();
 
 /// "Stage 42".
 std::string PlayedStageTitle();
