@@ -11,6 +11,9 @@
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/shop/Purchases.h"
 #include "screens/stage/StageScreen.h"
+#include "screens/startup/FitController.h"
+#include "screens/startup/Loading.h"
+#include "screens/title/UI_Main.h"
 #include "services/facades/Facades.h"
 #include "services/server/NetWorkManager.h"
 
@@ -38,8 +41,12 @@ GameManager& BuildGameScene(SceneObject& root) {
     AddServices(root, game);
     AddStageScreen(root, game, match);
     AddWorldMap(root, game);
+    UI_Main::AddTo(game.UICamera->AddCanvas(root, "Title"), game);
 
-    Popup_Manager::AddTo(game.UICamera->AddCanvas(root, "Popups"));
+    SceneObject& popups = game.UICamera->AddCanvas(root, "Popups");
+    popups.Add<FitController>(std::vector<Vec2>{{3, 4}, {2, 3}, {10, 16}});
+    Popup_Manager::AddTo(popups);
+    Loading::AddTo(popups);
     return game;
 }
 

@@ -14,11 +14,13 @@ void Spin(SceneObject& object, float secondsPerTurn) {
 
 void Sway(SceneObject& object, Vec2 offset, float seconds) {
     const Vec2 from = object.LocalPosition();
-    object.Add<PositionTweener>(from, from + offset, seconds, Tweener::Style::PingPong).m_Ease = Ease::InOutSine;
+    object.Add<PositionTweener>(from, from + offset, seconds, Tweener::Style::PingPong).m_Ease =
+        Ease::InOutSine;
 }
 
 void Throb(SceneObject& object, float scale, float seconds) {
-    object.Add<ScaleTweener>(Vec2{1}, Vec2{scale}, seconds, Tweener::Style::PingPong).m_Ease = Ease::InOutSine;
+    object.Add<ScaleTweener>(Vec2{1}, Vec2{scale}, seconds, Tweener::Style::PingPong).m_Ease =
+        Ease::InOutSine;
 }
 
 }  // namespace crumbtrail

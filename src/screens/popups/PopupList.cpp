@@ -5,6 +5,12 @@
 #include "screens/popups/rewards/RewardPops.h"
 #include "screens/popups/shop/PackagePops.h"
 #include "screens/popups/shop/ShopPop.h"
+#include "screens/popups/stage/GameContinuePop.h"
+#include "screens/popups/stage/GameOverPop.h"
+#include "screens/popups/stage/GameResultPop.h"
+#include "screens/popups/stage/MissionPop.h"
+#include "screens/popups/stage/PausePop.h"
+#include "screens/popups/stage/StageClearPop.h"
 #include "screens/stage/ItemBuyPop.h"
 
 namespace crumbtrail {
@@ -22,12 +28,12 @@ constexpr PopupRow kPopups[] = {
     {Popup::BoosterBuy, "BoosterBuy", child, "popup", ItemBuyPop::Build},
 
     // At a stage's start and end.
-    {Popup::Mission, "Mission", child, "popup"},
-    {Popup::Pause, "Pause", parents, "popup"},
-    {Popup::Continue, "Continue", child, "gameover"},
-    {Popup::GameOver, "GameOver", child, "popup"},
-    {Popup::StageClear, "StageClear", parents, nullptr},
-    {Popup::Result, "Result", parents, nullptr},
+    {Popup::Mission, "Mission", child, "popup", MissionPop::Build},
+    {Popup::Pause, "Pause", parents, "popup", PausePop::Build},
+    {Popup::Continue, "Continue", child, "gameover", GameContinuePop::Build},
+    {Popup::GameOver, "GameOver", child, "popup", GameOverPop::Build},
+    {Popup::StageClear, "StageClear", parents, nullptr, StageClearPop::Build},
+    {Popup::Result, "Result", parents, nullptr, GameResultPop::Build},
 
     // Shop and rewards.
     {Popup::Shop, "Shop", parents, "popup", ShopPop::Build},

@@ -94,6 +94,11 @@ public:
     void Tutorial_End() override;
     bool Tutorial_PointAt(int stage, int page, int x, int y) override;
     void ClearAdOffer() override;
+    void ShowLoadFailure(int stage, const std::string& reason) override;
+    bool ShowMissionPop(const crumbtrail::Stage& stage) override;
+    void ShowClearPop() override;
+    void ShowGameOverPop() override;
+    void ShowContinuePop(int continueType, int failCnt) override;
 
     // Set by the layout.
     SceneObject* ThreeMatch_Obj = nullptr;

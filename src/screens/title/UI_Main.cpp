@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/decor/AnimationManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/Timechk.h"
 #include "foundation/sound/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "platform/system/Log.h"
 #include "platform/ui/Anchor.h"
 #include "screens/kit/Look.h"
-#include "screens/map/AnimationManager.h"
 #include "screens/map/StageItemManager.h"
 
 namespace crumbtrail {

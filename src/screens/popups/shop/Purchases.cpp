@@ -10,6 +10,7 @@
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/shop/PackagePops.h"
 #include "screens/popups/shop/ShopPop.h"
+#include "screens/popups/stage/GameContinuePop.h"
 #include "screens/stage/UI_ThreeMatch.h"
 #include "services/purchases/InAppPurchaser.h"
 
@@ -69,7 +70,7 @@ std::shared_ptr<PurchaseService> MakeSheetStore() {
 
 void RefreshPlayerDisplays() {
     WorldMapUI::instance->GoldRefresh();
-    // HOOK Popup_Manager::INSTANCE().Get<GameContinuePop>(Popup::Continue).nowGoldSetting();
+    Popup_Manager::INSTANCE().Get<GameContinuePop>(Popup::Continue).nowGoldSetting();
     if (GameManager::Instance->GetGameState() != GAMESTATE::ThreeMatch) return;
     for (int booster = 0; booster < kBoosterCount; ++booster)
         UI_ThreeMatch::Instance->CashItemUpdate(booster);

@@ -45,10 +45,12 @@ void AddCheeringChef(SceneObject& parent, AnimationClip& clip) {
         SceneObject& arm = AddPicture(chef, "chef_part_arm", {42 * side, 69}).Object();
         arm.SetLocalScale({side, 1});
         const float low = 95 * side, high = 128 * side;
-        clip.Rotation(arm, {{0.15f, 10 * side}, {0.5f, high}, {0.8f, low}, {1.1f, high}, {1.4f, low}, {1.7f, high}});
+        clip.Rotation(
+            arm, {{0.15f, 10 * side}, {0.5f, high}, {0.8f, low}, {1.1f, high}, {1.4f, low}, {1.7f, high}});
     }
     AddPicture(chef, "chef_part_body");
-    clip.Rotation(AddPicture(chef, "chef_part_head", {0, 167}).Object(), {{0.3f, 0}, {0.6f, 5}, {1.1f, -5}, {1.6f, 4}});
+    clip.Rotation(AddPicture(chef, "chef_part_head", {0, 167}).Object(),
+                  {{0.3f, 0}, {0.6f, 5}, {1.1f, -5}, {1.6f, 4}});
     clip.Y(chef, {{0.25f, -70},
                   {0.52f, 10, Ease::OutQuad},
                   {0.8f, -70, Ease::InQuad},
@@ -60,7 +62,8 @@ struct StarPlace {
     Vec2 at;
     float side, tilt;
 };
-constexpr StarPlace kStarPlaces[kMostStars] = {{{-176, 136}, 150, 12}, {{0, 160}, 184, 0}, {{176, 136}, 150, -12}};
+constexpr StarPlace kStarPlaces[kMostStars] = {
+    {{-176, 136}, 150, 12}, {{0, 160}, 184, 0}, {{176, 136}, 150, -12}};
 
 /// Each star stamps down on its empty place, with its gold below it.
 void AddStar(SceneObject& card, GameResultPop& pop, int index) {
@@ -87,12 +90,13 @@ void AddGoldLine(SceneObject& card, GameResultPop& pop, float y) {
     pop.rewardgold = &AddLabel(card, "", GoldText(52), {-76, y + 2}, {180, 70});
 
     const auto addOffer = [&](const char* name, ButtonColor color) {
-        Button& button =
-            AddButton(card, name, color, {150, y - 2}, {200, 88}, [&pop] { pop.OnAdditionalCoinButtonClick(); });
+        Button& button = AddButton(card, name, color, {150, y - 2}, {200, 88},
+                                   [&pop] { pop.OnAdditionalCoinButtonClick(); });
         Label& caption = *button.Object().GetInChildren<Label>();
         caption.SetText("×" + std::to_string(GameResultPop::kAdvertisementFactor));
         caption.Object().SetLocalXY({36, 6});
-        AddIcon(button.Object(), "icon_video", {-38, 5}, 62).m_Color.a = color == ButtonColor::Grey ? 0.5f : 1;
+        AddIcon(button.Object(), "icon_video", {-38, 5}, 62).m_Color.a =
+            color == ButtonColor::Grey ? 0.5f : 1;
         return &button.Object();
     };
     pop.AdObj = addOffer("ExtraGold", ButtonColor::Pink);
@@ -153,7 +157,9 @@ void StageClearPop::Build(SceneObject& popup) {
 void GameResultPop::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<GameResultPop>();
-    popup.AddChild("Background").Add<Collider>(kScreenSize).m_Clicked.Join([&pop](auto&) { pop.BgClickEvent(); });
+    popup.AddChild("Background").Add<Collider>(kScreenSize).m_Clicked.Join([&pop](auto&) {
+        pop.BgClickEvent();
+    });
 
     SceneObject& card = *(pop.m_Card = &popup.AddChild("Card"));
     const PopupCard frame = AddCard(card, 840, [&pop] { pop.PlayExit(); });
@@ -163,16 +169,19 @@ void GameResultPop::Build(SceneObject& popup) {
     AddGoldLine(card, pop, -130);
     AddTrucks(card, pop, -272);
 
-    pop.restart = &AddButton(card, "Restart", ButtonColor::Orange, {-158, frame.bottom}, {230, 96}, 204, [&pop] {
-                       pop.restartclick();
-                   }).Object();
-    pop.nextlevel = &AddButton(card, "Next", ButtonColor::Green, {124, frame.bottom}, kWideButton, 23, [&pop] {
-                         pop.nextlevelclick();
-                     }).Object();
+    pop.restart =
+        &AddButton(card, "Restart", ButtonColor::Orange, {-158, frame.bottom}, {230, 96}, 204, [&pop] {
+             pop.restartclick();
+         }).Object();
+    pop.nextlevel =
+        &AddButton(card, "Next", ButtonColor::Green, {124, frame.bottom}, kWideButton, 23, [&pop] {
+             pop.nextlevelclick();
+         }).Object();
     pop.nextlabel = pop.nextlevel->GetInChildren<Label>();
 
     AddBestScoreMark(card, pop, {262, -28});
-    for (int star = 0; star < kMostStars; ++star) pop.effectstar[star] = &AddSparkles(card, kStarPlaces[star].at);
+    for (int star = 0; star < kMostStars; ++star)
+        pop.effectstar[star] = &AddSparkles(card, kStarPlaces[star].at);
 }
 
 }  // namespace crumbtrail

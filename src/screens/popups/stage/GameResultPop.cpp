@@ -8,12 +8,12 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/tables/TableDataManager.h"
+#include "platform/ads/Advertising.h"
 #include "platform/system/Log.h"
 #include "platform/system/Saturating.h"
 #include "screens/kit/Look.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/stage/StageExit.h"
-#include "platform/ads/Advertising.h"
 
 namespace crumbtrail {
 namespace {

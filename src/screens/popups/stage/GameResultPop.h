@@ -75,7 +75,7 @@ public:
     int beforestarcnt = 0;
     int bestStarCnt = 0;
     int nowscore = 0;
-    int bestscore = 0;  ///< Before this play.
+    int bestscore = 0;              ///< Before this play.
     PerStar<int> rewardstarlist{};  ///< The gold of each star; 0 for one that was earned before.
     int totalrewardgold = 0;
     int rewardtruckindex = 0;

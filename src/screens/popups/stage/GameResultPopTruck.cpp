@@ -24,7 +24,8 @@ void GoldPlueAni::truckgoldplusaniend() {
 void GameResultPop::goldplussetting() {
     if (resultskipchk) return;
     const auto& trucks = TableDataManager::Instance()->m_Foodtruck;
-    const auto row = std::ranges::find(trucks, GameManager::Instance->rewardTruckgrade, &FoodTruckinfo::grade);
+    const auto row =
+        std::ranges::find(trucks, GameManager::Instance->rewardTruckgrade, &FoodTruckinfo::grade);
     addgold = row == trucks.end() ? 0 : row->goldplus;
     RewardGoldSetting();
 }

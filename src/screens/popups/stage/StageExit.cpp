@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "foundation/game/GameManager.h"
+#include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "screens/map/StageItemManager.h"
-#include "platform/ads/Advertising.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/base/ClosingPops.h"
 

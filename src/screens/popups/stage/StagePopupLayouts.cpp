@@ -1,6 +1,7 @@
 #include "engine/missions/MissionManager.h"
 #include "screens/kit/Motion.h"
 #include "screens/kit/PopupCard.h"
+#include "screens/popups/rewards/FreeCoin.h"
 #include "screens/popups/stage/GameContinuePop.h"
 #include "screens/popups/stage/GameOverPop.h"
 #include "screens/popups/stage/MissionPop.h"
@@ -52,8 +53,8 @@ SceneObject& AddOffer(SceneObject& popup, Vec2 at, std::initializer_list<Gift> g
 /// The three ways to continue lie on one spot; one of them shows at a time.
 void AddContinueButtons(SceneObject& popup, GameContinuePop& pop, float y) {
     const auto add = [&](SceneObject*& object, Label*& caption) {
-        Button& button =
-            AddButton(popup, "Continue", ButtonColor::Green, {0, y}, {460, 104}, [&pop] { pop.Click_Continue(); });
+        Button& button = AddButton(popup, "Continue", ButtonColor::Green, {0, y}, {460, 104},
+                                   [&pop] { pop.Click_Continue(); });
         object = &button.Object();
         caption = CaptionOf(button);
     };
@@ -106,8 +107,9 @@ void GameContinuePop::Build(SceneObject& popup) {
     AddPlate(popup, "plate_inset", kOfferAt, {540, 250});
     AddRays(popup, kOfferAt + Vec2{0, 10}, 250);
     const auto offer = [&](std::initializer_list<Gift> gifts) { return &AddOffer(popup, kOfferAt, gifts); };
-    pop.continuelist = {offer({kMoves}), offer({kMoves, kBomb}), offer({kMoves, kBomb, kRainbow}), offer({kMoves}),
-                        offer({kMoves}), offer({kTicks}),        offer({kTicks, kMoves})};
+    pop.continuelist = {offer({kMoves}),        offer({kMoves, kBomb}), offer({kMoves, kBomb, kRainbow}),
+                        offer({kMoves}),        offer({kMoves}),        offer({kTicks}),
+                        offer({kTicks, kMoves})};
 
     pop.infotxt = &AddLabel(popup, "", BodyText(32), {0, -108}, {530, 110});
     AddContinueButtons(popup, pop, -236);
@@ -139,14 +141,17 @@ void PausePop::Build(SceneObject& popup) {
     pop.title = &AddCard(popup, 760, resume, -1, 560).title;
 
     AddPlate(popup, "plate_inset", {0, 132}, {400, 150});
-    pop.effect_off = AddSwitch(popup, "Effects", "icon_sound", {-85, 130}, [&pop] { pop.EffectSoundSetting(); });
+    pop.effect_off =
+        AddSwitch(popup, "Effects", "icon_sound", {-85, 130}, [&pop] { pop.EffectSoundSetting(); });
     pop.bgsound_off = AddSwitch(popup, "Music", "icon_bgm", {85, 130}, [&pop] { pop.BGSoundSetting(); });
 
     constexpr Vec2 kSize{400, 96};
     pop.resume = CaptionOf(AddButton(popup, "Resume", ButtonColor::Green, {0, -24}, kSize, resume));
     pop.gameinfo = CaptionOf(
         AddButton(popup, "Restart", ButtonColor::Orange, {0, -140}, kSize, [&pop] { pop.moveToGameinfo(); }));
-    pop.quit = CaptionOf(AddButton(popup, "Quit", ButtonColor::Pink, {0, -256}, kSize, [&pop] { pop.QuitClick(); }));
+    pop.quit =
+        CaptionOf(AddButton(popup, "Quit", ButtonColor::Pink, {0, -256}, kSize, [&pop] { pop.QuitClick(); }));
+    FreeCoinMovie::AddTo(popup, {0, -462});
 }
 
 }  // namespace crumbtrail
