@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "pieces/ItemManager.h"
 #include "pieces/SpecialsTest.h"
 
 namespace crumbtrail {
@@ -82,6 +83,10 @@ const PairCase kPairs[] = {
     {Bomb, Bomb, [](Offsets o) { return Square(o.drop, 2); }, {{Goal::Bomb, 2}, {Goal::Bomb_Bomb, 1}}},
 
     {Rainbow, Normal, Mark, {{Goal::Rainbow, 1}, {Goal::Rainbow_Line, 0}}},
+    {Rainbow, JellyBear, Mark, {{Goal::Rainbow, 1}}},
+    {Rainbow, TimeBomb, Mark, {{Goal::Rainbow, 1}, {Goal::TimeBomb, 1}}},
+    {Rainbow, Chameleon, Mark, {{Goal::Rainbow, 1}}},
+    {Rainbow, Key, Mark, {{Goal::Rainbow, 1}}},
     {Rainbow, Butterfly, Mark, {{Goal::Rainbow, 1}}, 2, 2},
     // Each of the two new lines takes its row or its column.
     {Rainbow, Line_X, Mark, {{Goal::Rainbow, 1}, {Goal::Line, 2}, {Goal::Rainbow_Line, 1}}, 13, 16},
@@ -98,6 +103,10 @@ const PairCase kPairs[] = {
 
     // The ghost's three bombs land anywhere; its partner goes off as if it had been hit.
     {Ghost, Normal, Nothing, {{Goal::Bomb, 3}}, 4, 27},
+    {Ghost, JellyBear, Nothing, {{Goal::Bomb, 3}}, 4, 27},
+    {Ghost, TimeBomb, Nothing, {{Goal::Bomb, 3}, {Goal::TimeBomb, 1}}, 4, 27},
+    {Ghost, Chameleon, Nothing, {{Goal::Bomb, 3}}, 4, 27},
+    {Ghost, Key, Nothing, {{Goal::Bomb, 3}}, 4, 27},
     {Ghost, Butterfly, Mark, {{Goal::Bomb, 3}}, 3, 27},
     {Ghost, Line_X, [](Offsets o) { return Row(o.partner); }, {{Goal::Bomb, 3}, {Goal::Line, 1}}, 3, 27},
     {Ghost, Line_Y, [](Offsets o) { return Column(o.partner); }, {{Goal::Bomb, 3}, {Goal::Line, 1}}, 3, 27},
@@ -142,6 +151,8 @@ protected:
         const CellAt second = dragFirst ? to : from;
         Play(StageWith(pair, dragFirst ? from : to, second));
         const int moves = MovesLeft();
+        // The stage counts its own time bombs for their goal.
+        for (MissionInfo& goal : Missions().List_MsInfo_PC) goal.count = kPlenty;
         PinPieces();
         Move(from, to);
         UnpinPieces();
@@ -170,6 +181,32 @@ TEST_P(CombinationTest, ClearsItsCellsAndReportsItsGoalsInTheMiddleAtAnEdgeAndIn
         Check({3, 4}, {4, 4}, dragFirst);
         Check({8, 2}, {8, 3}, dragFirst);
         Check({1, 0}, {0, 0}, dragFirst);
+    }
+}
+
+TEST_F(SpecialsTest, AMysteryOrAMonsterSwappedWithARainbowOrAGhostLeavesAPieceInItsCell) {
+    for (const ItemType special : {Rainbow, Ghost}) {
+        for (const ItemType partner : {Mystery, JellyMon}) {
+            for (const bool dragPartner : {true, false}) {
+                Stage stage = StageOf({"*O#O"});
+                SetPiece(stage, {0, 0}, special);
+                SetPiece(stage, {1, 0}, partner);
+                Play(stage);
+                for (auto& weights : ItemManager::Instance->m_MysteryData->List_Prob)
+                    std::ranges::fill(weights, 0);
+                ItemManager::Instance->m_MysteryData->InitTotal();
+                dragPartner ? Move({1, 0}, {0, 0}) : Move({0, 0}, {1, 0});
+
+                EXPECT_EQ(KindAt({0, 0}), None);
+                if (special == Rainbow) {
+                    EXPECT_EQ(KindAt({3, 0}), None) << "it has the partner's colour";
+                } else if (partner == Mystery && !Cell({1, 0}).m_Item) {
+                    continue;  // What it became may be one of the ghost's three.
+                }
+                ASSERT_EQ(KindAt({1, 0}), partner == Mystery ? Normal : JellyMon);
+                EXPECT_EQ(Vec2{Cell({1, 0}).m_Item->Object().Position()}, Vec2{Cell({1, 0}).GetBoardPos()});
+            }
+        }
     }
 }
 

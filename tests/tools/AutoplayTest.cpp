@@ -15,6 +15,14 @@ TEST(Autoplay, GeneratedStagesPlayToTheirEndWithEveryRestInOrder) {
     }
 }
 
+// A rest may be faulted here: a cage without layers keeps its match, and a tree drops its piece on a wall.
+TEST(Autoplay, SenselessStagesThatTheLoaderAcceptsDoNotGetStuck) {
+    for (int number = kFirstOddStage; number < kFirstOddStage + 40; ++number) {
+        EXPECT_NE(PlayStage(RandomStage(number), {.policy = ChooseAtRandom}).outcome, Outcome::Stuck)
+            << "generated stage " << number;
+    }
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameLine) {
     const auto line = [](std::uint64_t seed) {
         return ToJsonLine(PlayStage(RandomStage(6), {.seed = seed, .keepBoard = true}));

@@ -91,6 +91,19 @@ TEST_F(Gravity, NewPiecesEnterOnlyWhereColumnAndRowAllowIt) {
     EXPECT_FALSE(Cell({2, 1}).m_Item);
 }
 
+TEST_F(Gravity, TheTutorialsColoursComeFirstAndEndWithTheirStage) {
+    Stage stage = StageOf({".", "."});
+    stage.defaultSpawnLine[0] = true;
+    stage.appearColor = {true};
+    Start(stage);
+    Board::isTutorialSeed = true;
+    *Board::List_Seed = {ColorType::GREEN, ColorType::BLUE, ColorType::PURPLE};
+    Settle();
+    EXPECT_EQ(Picture({"B", "G"}), (Rows{"B", "G"}));
+    Play(stage);
+    EXPECT_EQ(Picture({"R", "R"}), (Rows{"R", "R"}));
+}
+
 TEST_F(Gravity, MarkedStartsAreTheOnlyChainsThatMove) {
     Stage stage = StageOf({"R G", ". ."});
     UseGravity(stage);

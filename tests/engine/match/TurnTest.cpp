@@ -129,6 +129,37 @@ TEST_F(Turn, EachContinueOffersMoreAndAClearForgetsTheFails) {
     EXPECT_EQ(Data().SSD_GetData(0).TotalClearCnt, 1);
 }
 
+TEST_F(Turn, AContinueAfterATimeBombWindsItUpAndMakesTheMovesFive) {
+    for (const auto& [moves, afterwards] : {std::pair{3, 5}, {8, 7}}) {
+        Stage stage = StageOf({"  R Y", "RRB #"});
+        SetPiece(stage, {4, 0}, TimeBomb);
+        stage.TimeBomb_FirstCount = 1;
+        stage.limit_Move = moves;
+        Play(stage);
+        Move({2, 0}, {2, 1});
+        Missions().ContinueBonus(5);
+        Settle();
+        EXPECT_TRUE(Match().IsAtRest());
+        EXPECT_EQ(MovesLeft(), afterwards);
+        EXPECT_EQ(Cell({4, 0}).m_Item->m_Value, 5);
+    }
+}
+
+TEST_F(Turn, ALongCascadeInBonusTimeBringsInColours) {
+    Stage stage = StageOf({"R"});
+    stage.appearColor = {true, false, true, true};
+    Play(stage);
+    Match().m_MatchState = MatchState::BonusTime;
+    std::vector<int> addedAt;
+    for (int combo = 1; combo <= 40; ++combo) {
+        const std::size_t colors = Match().m_AppearColor.size();
+        Match().ComboPlus(false);
+        if (Match().m_AppearColor.size() > colors) addedAt.push_back(combo);
+    }
+    EXPECT_EQ(addedAt, (std::vector{10, 20}));
+    EXPECT_EQ(Match().m_AppearColor[3], ColorType::YELLOW);
+}
+
 TEST_F(Turn, BonusTimeEndsWhenNoPieceIsLeftToTurn) {
     Stage stage = StageOf({"  R", "RRB"});
     stage.missionInfo.front().count = 3;

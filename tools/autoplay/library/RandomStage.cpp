@@ -16,7 +16,7 @@ using enum PanelType;
 
 class Generator {
 public:
-    explicit Generator(int number) : m_Random(number), m_Mix(number % 4) {}
+    explicit Generator(int number) : m_Random(number), m_Mix(number % 4), m_Odd(number >= kFirstOddStage) {}
 
     /// Not every try can be played: its gravity may run in a circle.
     Stage Try() {
@@ -31,6 +31,7 @@ public:
             SetSpawnRules();
         }
         if (m_Mix >= 1) LayPieces();
+        if (m_Odd) AddOddities();
         return m_Stage;
     }
 
@@ -203,8 +204,23 @@ private:
         }
     }
 
+    /// What no designer would do, but the loader lets through: any panel on any other, with any defence.
+    void AddOddities() {
+        for (int count = Between(1, 15); count > 0; --count) {
+            const PanelType type =
+                OneOf({Default_Empty,    Fixed_Block, Bread_Block, IceCream_Block, S_Tree,
+                       Cracker,          Ring,        Lolly_Cage,  Ice_Cage,       Bottle_Cage,
+                       Wafer_floor,      Stele_Hide,  Jam,         MagicColor,     Creator_Empty,
+                       Creator_Key_Food, Warp_In,     Warp_Out,    FoodArrive,     JellyBearStart});
+            Add(AnyCell(), type, Between(type == Cracker || type == Ring ? 1 : -1, 3), Between(1, 3));
+        }
+        if (!m_Stage.isUseGravity) return;
+        for (int count = Some(12); count > 0; --count) m_Stage.DropDirs[AnyCell()].push_back(DROP_DIR::List);
+    }
+
     RandomStream m_Random;
     int m_Mix;
+    bool m_Odd;
     Stage m_Stage;
     std::bitset<kCellCount> m_Taken;  ///< By a hole, or by a panel in place of the piece.
 };

@@ -9,4 +9,7 @@ namespace crumbtrail::autoplay {
 /// special pieces as well; 2 and 3 mix every kind of piece and panel.
 Stage RandomStage(int number);
 
+/// From this number on the stages also stack panels in senseless ways.
+inline constexpr int kFirstOddStage = 1'000'000;
+
 }  // namespace crumbtrail::autoplay

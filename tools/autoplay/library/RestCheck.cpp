@@ -51,7 +51,8 @@ const char* PieceFault(const Board& cell) {
     if (glm::distance(Vec2{piece->Object().Position()}, Vec2{cell.GetBoardPos()}) > kTolerance)
         return "its piece lies elsewhere";
     if (!piece->m_SpriteRender->IsLive()) return "its piece is hidden";
-    if (!cell.IsPanelItemExist()) return "its piece is inside a block";
+    // A belt carries its pieces on whatever a stage has put on it.
+    if (!cell.IsPanelItemExist() && !cell.m_IsConveyerBeltBoard) return "its piece is inside a block";
     return nullptr;
 }
 

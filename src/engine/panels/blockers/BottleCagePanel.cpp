@@ -41,7 +41,7 @@ void BottleCagePanel::BottleBrust(const KeyItem& key) {
         copy->Destroy();
         TakeKey();
     });
-    if (--RemoveChek == 0) std::erase(*Board::m_ListBottlePanel, this);
+    if (--RemoveChek <= 0) std::erase(*Board::m_ListBottlePanel, this);
 }
 
 void BottleCagePanel::TakeKey() {
