@@ -1,0 +1,40 @@
+# What the scripts that run the real program share. They work in a scratch folder; the program is $1.
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+# The graphics driver does not free everything at exit.
+export ASAN_OPTIONS=detect_leaks=0
+echo '{"timeServer": "127.0.0.1"}' >settings.json
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat ./*.log >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local what=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "gave up waiting until $what"
+        sleep 0.1
+    done
+}
+
+quits_on() {
+    kill "-$1" "$game"
+    wait "$game" || fail "SIG$1 gave status $?"
+}
+
+# Xvfb keeps its screen in the file Xvfb_screen0.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 600x800x24 -fbdir . -nolisten tcp -noreset 3>display 2>xvfb.log &
+    eventually "Xvfb is up" test -s display
+    export DISPLAY=:$(<display)
+}
