@@ -47,12 +47,13 @@ using FirstRunTest = GameFixture;
 TEST_F(FirstRunTest, InTheRealWindowLeavesTheFirstStagesGoldAndStarsInTheSave) {
     StartGame();
     const auto& prices = TableDataManager::Instance()->m_buyprice;
-    const int gold =
-        Data().MyGold + prices[BuyPrice::kFirstStarRow].buyprice + prices[BuyPrice::kFirstStarRow + 1].buyprice;
+    const int gold = Data().MyGold + prices[BuyPrice::kFirstStarRow].buyprice +
+                     prices[BuyPrice::kFirstStarRow + 1].buyprice;
 
     const ScratchFolder folder;
     const fs::path data = folder.Path() / "data";
-    const std::string play = fmt::format("'{}' '{}' '{}'", CRUMBTRAIL_PLAY_FIRST_RUN, Install(folder).string(), data.string());
+    const std::string play =
+        fmt::format("'{}' '{}' '{}'", CRUMBTRAIL_PLAY_FIRST_RUN, Install(folder).string(), data.string());
     ASSERT_EQ(std::system(play.c_str()), 0);
 
     UseDataFolder(data);
