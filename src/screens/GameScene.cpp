@@ -7,6 +7,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "platform/scene/Camera.h"
+#include "screens/garage/UI_CarPort.h"
 #include "screens/map/WorldMapScene.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/shop/Purchases.h"
@@ -41,6 +42,7 @@ GameManager& BuildGameScene(SceneObject& root) {
     AddServices(root, game);
     AddStageScreen(root, game, match);
     AddWorldMap(root, game);
+    UI_CarPort::AddTo(root, game);
     UI_Main::AddTo(game.UICamera->AddCanvas(root, "Title"), game);
 
     SceneObject& popups = game.UICamera->AddCanvas(root, "Popups");

@@ -71,7 +71,7 @@ void AddCursor(SceneObject& canvas, SceneObject& background) {
     auto& sprite = object.Add<SpriteRenderer>();
     sprite.SetEnabled(false);
     auto& manager = background.Add<BGManager>(object.Add<CursorManager>(sprite));
-    background.Add<Collider>(kScreenSize).m_Pressed.Add([&manager](const PointerEvent&) { manager.OnClick(); });
+    background.Add<Collider>(kScreenSize).m_Pressed.Join([&manager](const PointerEvent&) { manager.OnClick(); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/system/Log.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/TextInput.h"
+#include "screens/garage/CarPortManager.h"
 #include "screens/kit/ButtonAniManager.h"
 #include "screens/map/MenuManager.h"
 #include "screens/map/StageItemManager.h"
@@ -94,7 +95,7 @@ void WorldMapUI::openCarPort() {
     Game().SetGameState(GAMESTATE::CarPort);
     Game().newstageclear = false;
     StageItemManager::Instance->carportclick = true;
-    // HOOK hide CarPortManager's SuperSaleIcon
+    CarPortManager::Instance->SuperSaleIcon->SetActive(false);
 }
 
 void WorldMapUI::MoreGameClick() {

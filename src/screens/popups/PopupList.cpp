@@ -1,5 +1,12 @@
 #include "screens/popups/PopupList.h"
 
+#include "screens/popups/garage/GaragePops.h"
+#include "screens/popups/menus/GameinfoPop.h"
+#include "screens/popups/menus/Game_Center.h"
+#include "screens/popups/menus/LanguagePop.h"
+#include "screens/popups/menus/LegalPages.h"
+#include "screens/popups/menus/OptionPop.h"
+#include "screens/popups/menus/RequestPops.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/popups/missions/SpecialMissionPops.h"
 #include "screens/popups/rewards/RewardPops.h"
@@ -47,22 +54,22 @@ constexpr PopupRow kPopups[] = {
     {Popup::MissionReward, "MissionReward", parents, "reward", MissionRewardPop::Build},
 
     // Menus.
-    {Popup::Options, "Options", parents, "popup"},
-    {Popup::Language, "Language", parents, "popup"},
-    {Popup::HowToPlay, "HowToPlay", child, "popup"},
-    {Popup::Privacy, "Privacy", kept, nullptr},
-    {Popup::Terms, "Terms", kept, nullptr},
-    {Popup::GameServices, "GameServices", parents, "popup"},
-    {Popup::Rate, "Rate", child, "popup"},
-    {Popup::Share, "Share", parents, "popup"},
-    {Popup::Quit, "Quit", parents, "popup"},
+    {Popup::Options, "Options", parents, "popup", OptionPop::Build},
+    {Popup::Language, "Language", parents, "popup", LanguagePop::Build},
+    {Popup::HowToPlay, "HowToPlay", child, "popup", GameinfoPop::Build},
+    {Popup::Privacy, "Privacy", kept, nullptr, BuildPrivacyPage},
+    {Popup::Terms, "Terms", kept, nullptr, BuildTermsPage},
+    {Popup::GameServices, "GameServices", parents, "popup", Game_Center::Build},
+    {Popup::Rate, "Rate", child, "popup", Rate::Build},
+    {Popup::Share, "Share", parents, "popup", SharePop::Build},
+    {Popup::Quit, "Quit", parents, "popup", GameQuitPop::Build},
 
     // The garage's.
-    {Popup::GarageSale, "GarageSale", child, "popup"},
-    {Popup::TruckAlbum, "TruckAlbum", parents, "popup"},
-    {Popup::TruckReward, "TruckReward", child, "reward"},
-    {Popup::BestTruck, "BestTruck", kept, "reward"},
-    {Popup::TruckTutorial, "TruckTutorial", kept, "popup"},
+    {Popup::GarageSale, "GarageSale", child, "popup", BuildGarageSale},
+    {Popup::TruckAlbum, "TruckAlbum", parents, "popup", BuildTruckAlbum},
+    {Popup::TruckReward, "TruckReward", child, "reward", BuildTruckReward},
+    {Popup::BestTruck, "BestTruck", kept, "reward", BuildBestTruck},
+    {Popup::TruckTutorial, "TruckTutorial", kept, "popup", BuildTruckTutorial},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/store/PurchaseService.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tweener.h"
+#include "screens/garage/UI_CarPort.h"
 #include "screens/kit/Look.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -164,9 +165,7 @@ void Popup_Manager::OnBackKey() {
     switch (GameManager::Instance->GetGameState()) {
         case GAMESTATE::Main:
         case GAMESTATE::WorldMap: return Popup_Push(Popup::Quit);
-        case GAMESTATE::CarPort:
-            // HOOK UI_CarPort::Instance->MoveToWorldMap();
-            return;
+        case GAMESTATE::CarPort: return UI_CarPort::Instance->MoveToWorldMap();
         case GAMESTATE::ThreeMatch:
             if (match.IsAtRest() && match.m_UIMgr->isTutorial())
                 return TutorialManager::Instance->OnClick_Skip();

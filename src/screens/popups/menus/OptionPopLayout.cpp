@@ -83,7 +83,7 @@ void OptionPop::Build(SceneObject& popup) {
     SceneObject& field = popup.AddChild("CouponField", {-78, kCouponRow + 10});
     AddPlate(field, "text_field", {0, 0}, {360, 72});
     pop.lb_InputField = &field.Add<TextInput>(Vec2{360, 72}, AddLabel(field, "", BodyText(27), {0, 0}, {330, 60}));
-    pop.lb_InputField->m_Submitted.Add([&pop] { pop.CpApply(); });
+    pop.lb_InputField->m_Submitted.Join([&pop] { pop.CpApply(); });
     AddButton(popup, "Redeem", ButtonColor::Green, {186, kCouponRow + 10}, {150, 78}, 245, [&pop] { pop.CpApply(); });
 
     AddLink(popup, "Privacy", 216, -kColumn, [&pop] { pop.PrivacyPolicy(); });

@@ -2,10 +2,10 @@
 
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/scene/Random.h"
+#include "screens/kit/SoundSwitches.h"
 #include "screens/kit/Look.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/StageExit.h"
@@ -28,8 +28,7 @@ void PausePop::Init() {
 }
 
 void PausePop::ShowSwitches() {
-    effect_off->m_Sprite = SecurityPlayerPrefs::GetBool("isEffect", true) ? "icon_sound" : "icon_sound_off";
-    bgsound_off->m_Sprite = SecurityPlayerPrefs::GetBool("isBGM", true) ? "icon_bgm" : "icon_bgm_off";
+    ShowSoundSwitches(*effect_off, *bgsound_off);
 }
 
 void PausePop::OnEnable() {
@@ -61,25 +60,12 @@ void PausePop::QuitClick() {
 }
 
 void PausePop::EffectSoundSetting() {
-    GameData& data = GameManager::Instance->m_GameData;
-    data.Set(&GameData::Effect_Snd, !data.Effect_Snd);
-    SoundManager::Instance()->isEffect = data.Effect_Snd;
-    PlayEffect("button_click");
+    ToggleEffects();
     ShowSwitches();
 }
 
 void PausePop::BGSoundSetting() {
-    SoundManager& sound = *SoundManager::Instance();
-    if (sound.isFading) return;
-    GameData& data = GameManager::Instance->m_GameData;
-    data.Set(&GameData::Bg_Snd, !data.Bg_Snd);
-    sound.isBGM = data.Bg_Snd;
-    PlayEffect("button_click");
-    if (data.Bg_Snd) {
-        sound.PlayBGM(Random::Int(0, 2) == 0 ? "play_bgm1" : "play_bgm2");
-    } else {
-        sound.StopBGM(false);
-    }
+    ToggleMusic(Random::Int(0, 2) == 0 ? "play_bgm1" : "play_bgm2");
     ShowSwitches();
 }
 

@@ -1,0 +1,71 @@
+#include "screens/ScreenTest.h"
+#include "screens/garage/CarPortManager.h"
+#include "screens/garage/CarPortTruck.h"
+#include "screens/garage/CursorManager.h"
+
+namespace crumbtrail {
+namespace {
+
+class Garage : public ScreenTest {
+protected:
+    /// The third part of the map begins with the stage of index 100.
+    void Visit(int part, int stageInPart) {
+        SavePlayer([=](GameData& data) { data.SetMapPosition(part, stageInPart); });
+        LaunchToMap();
+        Tap("Garage");
+        Wait(0.5f);
+        ASSERT_EQ(Game().GetGameState(), GAMESTATE::CarPort);
+    }
+};
+
+TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
+    Visit(1, 49);
+    EXPECT_FALSE(Shown("TruckShop"));
+    Picture("garage_early");
+    Tap("ToMap");
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+
+    Visit(2, 0);
+    Picture("garage");
+    const std::pair<const char*, int> kButtons[] = {{"Album", Popup::TruckAlbum}, {"Best", Popup::BestTruck}, {"Sale", Popup::GarageSale}, {"TruckShop", Popup::TruckPackages}};
+    for (const auto& [button, popup] : kButtons) {
+        Tap(button);
+        ASSERT_TRUE(WaitForPopup(popup, 2)) << button;
+        PressKey(Key::Back);
+        ASSERT_TRUE(WaitForPopup(-1, 2)) << button;
+        EXPECT_EQ(Game().GetGameState(), GAMESTATE::CarPort);
+    }
+    PressKey(Key::Back);
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    Wait(1);
+    Tap("Options");
+    EXPECT_TRUE(WaitForPopup(Popup::Options, 2));
+}
+
+TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnly) {
+    Visit(0, 3);
+    const auto& trucks = CarPortManager::Instance->m_MyFoodTruckList;
+    CursorManager& cursor = *CursorManager::instance;
+    Press(ScreenPosition(trucks[0]->Object()));
+    trucks[0]->m_isFoodTruckMove = true;
+    CursorManager::Set("1");
+
+    const Vec2 taken = ScreenPosition(trucks[1]->Object());
+    MovePointer(taken);
+    Release(taken);
+    EXPECT_EQ(cursor.m_truckindex, 1);
+    EXPECT_TRUE(cursor.IsShown() && trucks[0]->m_isFoodTruckMove);
+
+    Press(taken);
+    MovePointer({-350, 600});
+    Release({-350, 600});
+    EXPECT_FALSE(cursor.IsShown() || trucks[0]->m_isFoodTruckMove);
+    EXPECT_EQ(Vec2(trucks[0]->Object().LocalPosition()), Vec2(-252, 294));
+
+    CursorManager::Set("1");
+    Press({0, 300});
+    EXPECT_FALSE(cursor.IsShown());
+}
+
+}  // namespace
+}  // namespace crumbtrail
