@@ -15,10 +15,8 @@ struct Bay {
     float scale;
 };
 
-/// From the back of the garage to its front.
-constexpr Bay kBays[] = {
-    {"2", {-226, -66}, 0.5f}, {"3", {226, -66}, 0.5f}, {"1", {-236, -372}, 0.52f}, {"4", {236, -372}, 0.52f}};
-constexpr Bay kTurntable{"5", {0, -128}, 0.88f};
+constexpr Bay kTurntable{"5", {0, -110}, 1};
+constexpr Bay kBays[] = {{"1", {-264, -384}, 0.43f}, {"2", {-88, -384}, 0.43f}, {"3", {88, -384}, 0.43f}, {"4", {264, -384}, 0.43f}};
 constexpr Vec2 kTruckSize{380, 300};
 constexpr float kButtonRow = -548;
 
@@ -27,7 +25,6 @@ CarPortTruck& Park(SceneObject& canvas, const Bay& bay) {
     shadow.m_Color = kDarkTeal.WithAlpha(0.6f);
     CarPortTruck& truck = CarPortTruck::AddTo(canvas, bay.at, bay.scale);
     truck.m_sprIcon->m_Sprite = bay.picture;
-    truck.m_sprIcon->m_FlipX = bay.at.x > 0;
     truck.Object().Add<Collider>(kTruckSize);
     truck.Object().Add<TruckScript>(truck);
     return truck;
@@ -82,8 +79,8 @@ UI_CarPort& UI_CarPort::AddTo(SceneObject& root, GameManager& game) {
         auto& garage = *(ui.m_carportmanager = &object.Add<CarPortManager>());
         SceneObject& canvas = game.UICamera->AddCanvas(object, "GarageCanvas");
         SceneObject& background = AddPicture(canvas, "garage_backdrop").Object();
+        garage.m_myBestFoodTruck = &Park(canvas, kTurntable);
         for (const Bay& bay : kBays) {
-            if (!garage.m_myBestFoodTruck && bay.at.y < kTurntable.at.y) garage.m_myBestFoodTruck = &Park(canvas, kTurntable);
             CarPortTruck& truck = Park(canvas, bay);
             truck.index = static_cast<int>(garage.m_MyFoodTruckList.size());
             garage.m_MyFoodTruckList.push_back(&truck);
@@ -95,6 +92,7 @@ UI_CarPort& UI_CarPort::AddTo(SceneObject& root, GameManager& game) {
         AddRoundButton(canvas, "ToMap", ButtonColor::Pink, "icon_back", {-296, 500}, 92, [&ui] { ui.MoveToWorldMap(); });
         AddButtons(canvas, garage);
         AddCursor(canvas, background);
+        object.SetActive(false);
     });
     auto& ui = *screen.Get<UI_CarPort>();
     game.m_UIRootInfo.push_back(&ui);

@@ -1,4 +1,4 @@
-#include "screens/ScreenTest.h"
+#include "screens/map/MapTest.h"
 #include "screens/garage/CarPortManager.h"
 #include "screens/garage/CarPortTruck.h"
 #include "screens/garage/CursorManager.h"
@@ -6,12 +6,12 @@
 namespace crumbtrail {
 namespace {
 
-class Garage : public ScreenTest {
+class Garage : public MapTest {
 protected:
     /// The third part of the map begins with the stage of index 100.
     void Visit(int part, int stageInPart) {
         SavePlayer([=](GameData& data) { data.SetMapPosition(part, stageInPart); });
-        LaunchToMap();
+        EnterMap();
         Tap("Garage");
         Wait(0.5f);
         ASSERT_EQ(Game().GetGameState(), GAMESTATE::CarPort);

@@ -2,7 +2,8 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
-#include "screens/ScreenTest.h"
+#include "platform/draw/Label.h"
+#include "screens/map/MapTest.h"
 #include "screens/map/WorldMapUI.h"
 
 namespace crumbtrail {
@@ -10,11 +11,11 @@ namespace {
 
 using testing::ElementsAre;
 
-class Menus : public ScreenTest {
+class Menus : public MapTest {
 protected:
     void SetUp() override {
         SavePlayer();
-        LaunchToMap();
+        EnterMap();
     }
 
     void Open(std::string_view button, int popup) {
@@ -38,7 +39,7 @@ TEST_F(Menus, TheSwitchesTakeEffectAndOutlastARestart) {
     EXPECT_EQ(m_Audio->Count("button_click"), clicks);
     EXPECT_FALSE(SoundManager::Instance()->isBGMPlaying);
 
-    LaunchToMap();
+    EnterMap();
     Open("Options", Popup::Options);
     EXPECT_TRUE(!Data().Effect_Snd && !Data().Bg_Snd && Data().Notification == 0);
     EXPECT_FALSE(Shown("checkbox_on"));
@@ -67,7 +68,7 @@ TEST_F(Menus, TheCouponPaysOnce) {
     EXPECT_TRUE(Says(LocalText(131)));
     EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(gold + 1000));
 
-    LaunchToMap();
+    EnterMap();
     Open("Options", Popup::Options);
     Redeem(m_Settings->couponCode);
     EXPECT_TRUE(Says(LocalText(183)));
@@ -84,7 +85,7 @@ TEST_F(Menus, ANewLanguageShowsAtOnceAndAfterARestart) {
     EXPECT_TRUE(Says(LocalText(19)));
     EXPECT_TRUE(Says(LocalText(181)));
 
-    LaunchToMap();
+    EnterMap();
     EXPECT_EQ(TableDataManager::Instance()->currentLanguage, TableDataManager::Language::DE);
 }
 
@@ -149,7 +150,7 @@ TEST_F(Menus, RatingAndSharingAreNotAskedForAgain) {
     Open("ShareNow", -1);
     EXPECT_FALSE(Shown("Share"));
 
-    LaunchToMap();
+    EnterMap();
     EXPECT_EQ(Data().RatePopupStage, -1);
     EXPECT_TRUE(Data().sharechk);
 }
@@ -166,7 +167,7 @@ TEST_F(Menus, GameServicesCanOnlyBeSignedOutOf) {
     Tap("Achievements");
     EXPECT_TRUE(Game().m_LeadBoardloginchk && Game().m_Achivementloginchk);
 
-    LaunchToMap();
+    EnterMap();
     EXPECT_FALSE(Data().LoginChk);
 }
 

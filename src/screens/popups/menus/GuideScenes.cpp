@@ -187,7 +187,7 @@ private:
                 };
                 SceneObject& dragged = AddMatched(m_Lesson.dragged, at);
                 m_Clip.X(dragged, path(m_From.x, at.x, end.x)).Y(dragged, path(m_From.y, at.y, end.y));
-                if (!m_Lesson.made && !m_Lesson.partner) AddPiece(any, at, refill);
+                if (!IsBlasted(column, row)) AddPiece(any, at, m_Lesson.made ? kBlast + kRefillDelay : refill);
                 break;
             }
             case '2':
