@@ -1,10 +1,10 @@
-// Random pressing, dragging and back keys on the whole game. CRUMBTRAIL_RANDOM_FRAMES sets the frames played from
-// each saved state, and CRUMBTRAIL_RANDOM_SEED the seed.
+// Random pressing, dragging and back keys on the whole game. CRUMBTRAIL_RANDOM_FRAMES sets the frames played
+// from each saved state, and CRUMBTRAIL_RANDOM_SEED the seed.
+
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <set>
 
 #include "platform/core/RandomStream.h"
 #include "platform/input/Input.h"
@@ -27,8 +27,11 @@ struct SavedState {
 };
 
 constexpr SavedState kStates[] = {
-    {"FreshInstall", 0, 0, 0, 0},          {"Penniless", 0, 12, 0, 0}, {"BeforeTheRating", 0, 23, 900, 1},
-    {"EndOfAPart", 0, 49, 5000, 30},       {"Rich", 2, 40, 2'000'000'000, 500, true},
+    {"FreshInstall", 0, 0, 0, 0},
+    {"Penniless", 0, 12, 0, 0},
+    {"BeforeTheRating", 0, 23, 900, 1},
+    {"EndOfAPart", 0, 49, 5000, 30},
+    {"Rich", 2, 40, 2'000'000'000, 500, true},
     {"LastStage", 6, 99, 20'000, 3},
 };
 
@@ -51,7 +54,8 @@ protected:
             data.SetMapPosition(state.part, state.stageInPart);
             data.Set(&GameData::MyGold, state.gold);
             data.Set(&GameData::AdsFreeChk, state.adsRemoved);
-            for (int booster = 0; booster < kBoosterCount; ++booster) data.SetBoosters(booster, state.boosters);
+            for (int booster = 0; booster < kBoosterCount; ++booster)
+                data.SetBoosters(booster, state.boosters);
             for (int stage = 1; stage < data.NewestStage(); ++stage) {
                 data.SSD_Save(stage, {.BestScore = 1, .BestStartCnt = 1});
                 data.SetBestStarCount(stage, 1, false);
@@ -124,7 +128,8 @@ private:
 
     Vec2 AnyPoint() { return kScreenSize * Vec2{m_Dice.Float(-0.5f, 0.5f), m_Dice.Float(-0.5f, 0.5f)}; }
 
-    /// A point on one of the things that take the pointer. A small button is as likely as the dimmer behind it.
+    /// A point on one of the things that take the pointer. A small button is as likely as the dimmer behind
+    /// it.
     Vec2 AnyTarget() {
         std::vector<const Collider*> found;
         std::vector<Vec2> points;
@@ -147,8 +152,10 @@ TEST_P(RandomInput, NeverBreaksTheGame) {
         Idle(m_Dice.Int(0, 3) == 0 ? 0 : m_Dice.Int(0, 16));
         if (m_Runtime->IsQuitting()) Launch();
     }
-    // Big turns may ask for more sounds at once than there are voices.
-    for (const std::string& error : std::set(m_Errors.begin(), m_Errors.end())) EXPECT_THAT(error, testing::HasSubstr("MaxSound"));
+    // Two lines are no faults: a big turn may run out of voices, and the shop notes a ready advertisement.
+    for (const std::string& error : std::set(m_Errors.begin(), m_Errors.end())) {
+        EXPECT_THAT(error, testing::ContainsRegex("MaxSound|advertisement is ready"));
+    }
     EXPECT_GT(m_PopupsSeen.size(), 2u);
     RecordProperty("popups", fmt::format("{}", fmt::join(m_PopupsSeen, " ")));
     if (!HasFailure()) return;
@@ -156,7 +163,8 @@ TEST_P(RandomInput, NeverBreaksTheGame) {
     ADD_FAILURE() << "seed " << m_Seed << ", frame " << m_Frames << ", pop-up " << Popups().Top();
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(kStates), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(From, RandomInput, testing::ValuesIn(kStates),
+                         [](const auto& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace crumbtrail

@@ -39,9 +39,11 @@ void CursorManager::OnFrame() {
 
 void CursorManager::FollowPointer() {
     Input& input = Input::Current();
-    const Vec2 screen = glm::clamp(input.PointerPosition(), (kLowest - 0.5f) * kScreenSize, (kHighest - 0.5f) * kScreenSize);
+    const Vec2 screen =
+        glm::clamp(input.PointerPosition(), (kLowest - 0.5f) * kScreenSize, (kHighest - 0.5f) * kScreenSize);
     const Camera* uiCamera = Object().SeenBy();
-    const Vec2 local = uiCamera ? Vec2(Object().Parent()->ToLocal(uiCamera->ScreenToWorld(screen))) : input.PointerPosition();
+    const Vec2 local = uiCamera ? Vec2(Object().Parent()->ToLocal(uiCamera->ScreenToWorld(screen)))
+                                : input.PointerPosition();
     Object().SetLocalXY({std::nearbyint(local.x), std::nearbyint(local.y)});
     if (!IsShown()) return;
 

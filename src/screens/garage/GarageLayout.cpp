@@ -16,12 +16,16 @@ struct Bay {
 };
 
 constexpr Bay kTurntable{"5", {0, -110}, 1};
-constexpr Bay kBays[] = {{"1", {-264, -384}, 0.43f}, {"2", {-88, -384}, 0.43f}, {"3", {88, -384}, 0.43f}, {"4", {264, -384}, 0.43f}};
+constexpr Bay kBays[] = {{"1", {-264, -384}, 0.43f},
+                         {"2", {-88, -384}, 0.43f},
+                         {"3", {88, -384}, 0.43f},
+                         {"4", {264, -384}, 0.43f}};
 constexpr Vec2 kTruckSize{380, 300};
 constexpr float kButtonRow = -548;
 
 CarPortTruck& Park(SceneObject& canvas, const Bay& bay) {
-    SpriteRenderer& shadow = AddPlate(canvas, "ui_glow", bay.at - Vec2{0, 158} * bay.scale, Vec2{520, 80} * bay.scale);
+    SpriteRenderer& shadow =
+        AddPlate(canvas, "ui_glow", bay.at - Vec2{0, 158} * bay.scale, Vec2{520, 80} * bay.scale);
     shadow.m_Color = kDarkTeal.WithAlpha(0.6f);
     CarPortTruck& truck = CarPortTruck::AddTo(canvas, bay.at, bay.scale);
     truck.m_sprIcon->m_Sprite = bay.picture;
@@ -60,7 +64,8 @@ void AddButtons(SceneObject& canvas, CarPortManager& garage) {
     AddBarButton(bar, "Best", "icon_trophy", 573, [&garage] { garage.mybesttruckclick(); });
     SceneObject& sale = AddBarButton(bar, "Sale", "icon_sale", 572, [&garage] { garage.supersalepop(); });
     garage.SuperSaleIcon = &AddIcon(sale, "sale_tag", {46, 54}, 48).Object();
-    garage.m_truckshop = &AddBarButton(bar, "TruckShop", "icon_package", 574, [&garage] { garage.truckshopClick(); });
+    garage.m_truckshop =
+        &AddBarButton(bar, "TruckShop", "icon_package", 574, [&garage] { garage.truckshopClick(); });
 }
 
 void AddCursor(SceneObject& canvas, SceneObject& background) {
@@ -68,7 +73,9 @@ void AddCursor(SceneObject& canvas, SceneObject& background) {
     auto& sprite = object.Add<SpriteRenderer>();
     sprite.SetEnabled(false);
     auto& manager = background.Add<BGManager>(object.Add<CursorManager>(sprite));
-    background.Add<Collider>(kScreenSize).m_Pressed.Join([&manager](const PointerEvent&) { manager.OnClick(); });
+    background.Add<Collider>(kScreenSize).m_Pressed.Join([&manager](const PointerEvent&) {
+        manager.OnClick();
+    });
 }
 
 }  // namespace
@@ -89,7 +96,8 @@ UI_CarPort& UI_CarPort::AddTo(SceneObject& root, GameManager& game) {
 
         AddPlate(canvas, "ribbon", {0, 500}, {440, 88});
         AddText(canvas, 570, OutlinedText(40, kDarkRed), {0, 508}, {300, 56});
-        AddRoundButton(canvas, "ToMap", ButtonColor::Pink, "icon_back", {-296, 500}, 92, [&ui] { ui.MoveToWorldMap(); });
+        AddRoundButton(canvas, "ToMap", ButtonColor::Pink, "icon_back", {-296, 500}, 92,
+                       [&ui] { ui.MoveToWorldMap(); });
         AddButtons(canvas, garage);
         AddCursor(canvas, background);
         object.SetActive(false);

@@ -1,7 +1,7 @@
-#include "screens/map/MapTest.h"
 #include "screens/garage/CarPortManager.h"
 #include "screens/garage/CarPortTruck.h"
 #include "screens/garage/CursorManager.h"
+#include "screens/map/MapTest.h"
 
 namespace crumbtrail {
 namespace {
@@ -27,7 +27,10 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
 
     Visit(2, 0);
     Picture("garage");
-    const std::pair<const char*, int> kButtons[] = {{"Album", Popup::TruckAlbum}, {"Best", Popup::BestTruck}, {"Sale", Popup::GarageSale}, {"TruckShop", Popup::TruckPackages}};
+    const std::pair<const char*, int> kButtons[] = {{"Album", Popup::TruckAlbum},
+                                                    {"Best", Popup::BestTruck},
+                                                    {"Sale", Popup::GarageSale},
+                                                    {"TruckShop", Popup::TruckPackages}};
     for (const auto& [button, popup] : kButtons) {
         Tap(button);
         ASSERT_TRUE(WaitForPopup(popup, 2)) << button;

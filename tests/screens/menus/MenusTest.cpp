@@ -95,11 +95,14 @@ TEST_F(Menus, LinksOpenTheirAddressesAndCloudSavesChangeNothing) {
     for (const char* link : {"Support", "Community", "News"}) Tap(link);
     EXPECT_THAT(m_Desktop->opened,
                 ElementsAre("mailto:" + m_Settings->supportMail +
-                                "?subject=%E2%98%85Crumbtrail%E2%98%85%20Support%20Mail&body=" + std::string(37, '-') + "%0A",
+                                "?subject=%E2%98%85Crumbtrail%E2%98%85%20Support%20Mail&body=" +
+                                std::string(37, '-') + "%0A",
                             m_Settings->socialPageUrl, m_Settings->secondSocialPageUrl));
 
-    const std::tuple<const char*, int, int> kPages[] = {
-        {"Save", Popup::Notice, 191}, {"Load", Popup::Notice, 194}, {"Privacy", Popup::Privacy, 560}, {"Terms", Popup::Terms, 563}};
+    const std::tuple<const char*, int, int> kPages[] = {{"Save", Popup::Notice, 191},
+                                                        {"Load", Popup::Notice, 194},
+                                                        {"Privacy", Popup::Privacy, 560},
+                                                        {"Terms", Popup::Terms, 563}};
     for (const auto& [button, popup, text] : kPages) {
         Open(button, popup);
         EXPECT_TRUE(Says(LocalText(text))) << button;
@@ -175,12 +178,13 @@ TEST_F(Menus, EveryPopupFitsInEveryLanguageAndAnswersTheBackKey) {
     using namespace Popup;
     for (const std::string language : {"ko", "en", "ja", "zh_TW", "zh_CN", "de", "fr", "ru"}) {
         TableDataManager::Instance()->LocalTextSetting(language);
-        for (const int popup : {Options, Language, HowToPlay, Privacy, Terms, GameServices, Popup::Rate, Share, Quit,
-                                GarageSale, TruckAlbum, TruckReward, BestTruck, TruckTutorial}) {
+        for (const int popup : {Options, Language, HowToPlay, Privacy, Terms, GameServices, Popup::Rate,
+                                Share, Quit, GarageSale, TruckAlbum, TruckReward, BestTruck, TruckTutorial}) {
             Popups().Popup_Push(popup);
             ASSERT_TRUE(WaitForPopup(popup));
             ExpectTextsFit();
-            if (language == "en" || language == "ru") Picture("menu_" + language + "_" + Popups().popup_list[popup]->Name());
+            if (language == "en" || language == "ru")
+                Picture("menu_" + language + "_" + Popups().popup_list[popup]->Name());
             PressKey(Key::Back);
             ASSERT_TRUE(WaitForPopup(-1, 2)) << popup;
         }

@@ -27,7 +27,8 @@ SceneObject& AddGroup(SceneObject& popup, const char* name, int statusText) {
 void Game_Center::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<Game_Center>();
-    const PopupCard card = AddCard(popup, 640, [&pop] { pop.BackButtonClick(); }, 33);
+    const PopupCard card = AddCard(
+        popup, 640, [&pop] { pop.BackButtonClick(); }, 33);
     AddService(popup, "Leaderboards", "icon_leaderboard", 0, -138, [&pop] { pop.GoToLeaderBoard(); });
     AddService(popup, "Achievements", "icon_trophy", 1, 138, [&pop] { pop.GotoAhievement(); });
     pop.Sign_out = &AddGroup(popup, "Sign_out", 556);

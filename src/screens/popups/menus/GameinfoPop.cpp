@@ -16,7 +16,8 @@ constexpr int kFirstPageText = 24;
 void GameinfoPop::Build(SceneObject& popup) {
     popup.Add<Child_Pop>();
     auto& pop = popup.Add<GameinfoPop>();
-    const PopupCard card = AddCard(popup, 960, [&pop] { pop.BackButtonClick(); }, 21);
+    const PopupCard card = AddCard(
+        popup, 960, [&pop] { pop.BackButtonClick(); }, 21);
     for (int page = 0; page < kGuidePages; ++page) {
         SceneObject& object = *pop.infopage.emplace_back(&popup.AddChild("Page"));
         AddText(object, kFirstPageText + page, BodyText(), {0, -262}, {540, 160});
@@ -24,7 +25,8 @@ void GameinfoPop::Build(SceneObject& popup) {
     }
     AddPlate(popup, "pill_dark", {0, -374}, {120, 46});
     pop.nowpagelabel = &AddLabel(popup, "", OutlinedText(28), {0, -373}, {100, 40});
-    AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, 23, [&pop] { pop.NextPage(); });
+    AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, 23,
+              [&pop] { pop.NextPage(); });
 }
 
 void GameinfoPop::NextPage() {

@@ -91,7 +91,8 @@ Vec2 PlaceOf(int column, int row) {
 
 /// No colour comes twice in a row or a column, so these never seem to match.
 Sprite AnyPiece(int column, int row) {
-    constexpr const char* kPieces[kSide] = {"piece_yellow", "piece_green", "piece_blue", "piece_purple", "piece_orange"};
+    constexpr const char* kPieces[kSide] = {"piece_yellow", "piece_green", "piece_blue", "piece_purple",
+                                            "piece_orange"};
     return kPieces[(column + 2 * row) % kSide];
 }
 
@@ -103,7 +104,8 @@ public:
     void Build() {
         AddPlate(m_Scene, "plate_inset", {0, 0}, Vec2{kSide * kCell + 30});
         ForEachCell([this](int column, int row) {
-            AddPlate(m_Scene, (column + row) % 2 ? "tile_1" : "tile_0", PlaceOf(column, row), Vec2{kCell + 1});
+            AddPlate(m_Scene, (column + row) % 2 ? "tile_1" : "tile_0", PlaceOf(column, row),
+                     Vec2{kCell + 1});
             if (At(column, row) == 'r') m_From = PlaceOf(column, row);
             if (At(column, row) == 'o') m_To = PlaceOf(column, row);
             if (At(column, row) == '1') m_Bread = PlaceOf(column, row);
@@ -187,12 +189,11 @@ private:
                 };
                 SceneObject& dragged = AddMatched(m_Lesson.dragged, at);
                 m_Clip.X(dragged, path(m_From.x, at.x, end.x)).Y(dragged, path(m_From.y, at.y, end.y));
-                if (!IsBlasted(column, row)) AddPiece(any, at, m_Lesson.made ? kBlast + kRefillDelay : refill);
+                if (!IsBlasted(column, row))
+                    AddPiece(any, at, m_Lesson.made ? kBlast + kRefillDelay : refill);
                 break;
             }
-            case '2':
-                AddPiece("bread_1", at);
-                [[fallthrough]];
+            case '2': AddPiece("bread_1", at); [[fallthrough]];
             case '1':
                 AddPiece(At(column, row) == '1' ? "bread_1" : "bread_2", at, 0, kMatch + 0.1f);
                 Flash(at, kMatch + 0.1f);
@@ -226,8 +227,11 @@ private:
         const Vec2 beside = kGoalPlace + Vec2{76, 0};
         AddTopBar();
         AddIcon(m_Scene, "piece_red", kGoalPlace, 68);
-        m_Clip.Alpha(AddLabel(m_Scene, "3", OutlinedText(46), beside, {60, 64}).Object(), {{kArrival, 1}, {kArrival + 0.1f, 0}})
-            .Scale(AddIcon(m_Scene, "icon_tick", beside, 64).Object(), {{kArrival, 0}, {kArrival + kPopTime, 1, Ease::OutBack}});
+        m_Clip
+            .Alpha(AddLabel(m_Scene, "3", OutlinedText(46), beside, {60, 64}).Object(),
+                   {{kArrival, 1}, {kArrival + 0.1f, 0}})
+            .Scale(AddIcon(m_Scene, "icon_tick", beside, 64).Object(),
+                   {{kArrival, 0}, {kArrival + kPopTime, 1, Ease::OutBack}});
     }
 
     void AddBoosters() {
@@ -244,7 +248,9 @@ private:
         m_Clip.X(hammer, trip(rack.x, aim.x))
             .Y(hammer, trip(rack.y, aim.y))
             .Scale(hammer, trip(1, 1.6f))
-            .Rotation(hammer, {{kGrab, 0}, {kMatch - 0.05f, -40}, {kMatch + 0.1f, 55, Ease::InBack}, {kBlast - 0.5f, 0}});
+            .Rotation(
+                hammer,
+                {{kGrab, 0}, {kMatch - 0.05f, -40}, {kMatch + 0.1f, 55, Ease::InBack}, {kBlast - 0.5f, 0}});
     }
 
     SceneObject& m_Scene;

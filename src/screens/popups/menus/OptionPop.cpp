@@ -1,8 +1,8 @@
 #include "screens/popups/menus/OptionPop.h"
 
-#include <fmt/core.h>
-
 #include <cctype>
+
+#include <fmt/core.h>
 
 #include "foundation/game/GameManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -111,16 +111,19 @@ void OptionPop::Load() {
 }
 
 void OptionPop::Save_Action() {
-    GPGS_Manager::Instance->OpenSavedGame(kSavedGame, GPGS_Manager::SaveGameType::Save, true, LoadingType::Circle);
+    GPGS_Manager::Instance->OpenSavedGame(kSavedGame, GPGS_Manager::SaveGameType::Save, true,
+                                          LoadingType::Circle);
 }
 
 void OptionPop::Load_Action() {
-    GPGS_Manager::Instance->OpenSavedGame(kSavedGame, GPGS_Manager::SaveGameType::Load, true, LoadingType::Circle);
+    GPGS_Manager::Instance->OpenSavedGame(kSavedGame, GPGS_Manager::SaveGameType::Load, true,
+                                          LoadingType::Circle);
 }
 
 void OptionPop::CpApply() {
     const std::string& typed = lb_InputField->Text();
-    if (typed.empty() || typed != CurrentDevices().settings->couponCode) return ShowInCouponField(kCouponWrong);
+    if (typed.empty() || typed != CurrentDevices().settings->couponCode)
+        return ShowInCouponField(kCouponWrong);
     if (Data().isUsedFacebookCoupon) return ShowInCouponField(kCouponUsed);
 
     OneButtonPopup::TitleIndex = kCouponTitle;

@@ -29,9 +29,10 @@ constexpr MenuEntry kEntries[] = {
 };
 
 void AddEntry(SceneObject& popup, const MenuEntry& entry, Vec2 at, float width, OptionPop& pop) {
-    SceneObject& button = AddButton(popup, entry.name, entry.color, at, {width, 92}, entry.text,
-                                    [&pop, click = entry.click] { (pop.*click)(); })
-                              .Object();
+    SceneObject& button =
+        AddButton(popup, entry.name, entry.color, at, {width, 92}, entry.text, [&pop, click = entry.click] {
+            (pop.*click)();
+        }).Object();
     AddIcon(button, entry.icon, {46 - width / 2, 4}, 50);
     Label& caption = *button.GetInChildren<Label>();
     caption.SetStyle(OutlinedText(29, caption.Style().outlineColor));
@@ -40,9 +41,11 @@ void AddEntry(SceneObject& popup, const MenuEntry& entry, Vec2 at, float width, 
 }
 
 /// A round button over its caption. Gives its icon.
-SpriteRenderer& AddSwitch(SceneObject& popup, const char* name, Sprite icon, int text, float x, Action onClick) {
+SpriteRenderer& AddSwitch(SceneObject& popup, const char* name, Sprite icon, int text, float x,
+                          Action onClick) {
     AddText(popup, text, BodyText(25), {x, kSwitchRow - 74}, {170, 36});
-    Button& button = AddRoundButton(popup, name, ButtonColor::Green, icon, {x, kSwitchRow}, 104, std::move(onClick));
+    Button& button =
+        AddRoundButton(popup, name, ButtonColor::Green, icon, {x, kSwitchRow}, 104, std::move(onClick));
     return *button.Object().Children().front()->Get<SpriteRenderer>();
 }
 
@@ -59,14 +62,17 @@ void AddLink(SceneObject& popup, const char* name, int text, float x, Action onC
 void OptionPop::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<OptionPop>();
-    AddCard(popup, 1070, [&pop] { pop.BackButtonClick(); }, 19);
+    AddCard(
+        popup, 1070, [&pop] { pop.BackButtonClick(); }, 19);
 
     AddPlate(popup, "plate_inset", {0, kSwitchRow - 18}, {548, 166});
-    pop.effect_off = &AddSwitch(popup, "Effects", "icon_sound", 550, -kSwitchStep, [&pop] { pop.EffectSoundSetting(); });
+    pop.effect_off =
+        &AddSwitch(popup, "Effects", "icon_sound", 550, -kSwitchStep, [&pop] { pop.EffectSoundSetting(); });
     pop.bgsound_off = &AddSwitch(popup, "Music", "icon_bgm", 551, 0, [&pop] { pop.BGSoundSetting(); });
-    SceneObject& bell = *AddSwitch(popup, "Notifications", "icon_bell", 20, kSwitchStep, [&pop] {
-                             pop.NotificationSetting();
-                         }).Object().Parent();
+    SceneObject& bell = *AddSwitch(popup, "Notifications", "icon_bell", 20, kSwitchStep,
+                                   [&pop] { pop.NotificationSetting(); })
+                             .Object()
+                             .Parent();
     AddIcon(bell, "checkbox", {42, -28}, 46);
     pop.chkeckon = &AddIcon(bell, "checkbox_on", {42, -28}, 46).Object();
 
@@ -76,15 +82,18 @@ void OptionPop::Build(SceneObject& popup) {
         ++place;
     }
     pop.lb_fbLink = popup.FindChild("Community")->GetInChildren<Label>();
-    AddEntry(popup, {"Support", ButtonColor::Teal, "icon_mail", 22, &OptionPop::Support}, {0, -186}, 320, pop);
+    AddEntry(popup, {"Support", ButtonColor::Teal, "icon_mail", 22, &OptionPop::Support}, {0, -186}, 320,
+             pop);
 
     AddPlate(popup, "plate_inset", {0, kCouponRow + 30}, {548, 150});
     AddText(popup, 18, BodyText(26), {0, kCouponRow + 76}, {500, 38});
     SceneObject& field = popup.AddChild("CouponField", {-78, kCouponRow + 10});
     AddPlate(field, "text_field", {0, 0}, {360, 72});
-    pop.lb_InputField = &field.Add<TextInput>(Vec2{360, 72}, AddLabel(field, "", BodyText(27), {0, 0}, {330, 60}));
+    pop.lb_InputField =
+        &field.Add<TextInput>(Vec2{360, 72}, AddLabel(field, "", BodyText(27), {0, 0}, {330, 60}));
     pop.lb_InputField->m_Submitted.Join([&pop] { pop.CpApply(); });
-    AddButton(popup, "Redeem", ButtonColor::Green, {186, kCouponRow + 10}, {150, 78}, 245, [&pop] { pop.CpApply(); });
+    AddButton(popup, "Redeem", ButtonColor::Green, {186, kCouponRow + 10}, {150, 78}, 245,
+              [&pop] { pop.CpApply(); });
 
     AddLink(popup, "Privacy", 216, -kColumn, [&pop] { pop.PrivacyPolicy(); });
     AddLink(popup, "Terms", 217, kColumn, [&pop] { pop.TermsofService(); });

@@ -5,8 +5,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/scene/Random.h"
-#include "screens/kit/SoundSwitches.h"
 #include "screens/kit/Look.h"
+#include "screens/kit/SoundSwitches.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/StageExit.h"
 
