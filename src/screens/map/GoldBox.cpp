@@ -14,7 +14,7 @@ constexpr float kOpenTime = 1;
 
 }  // namespace
 
-void GoldBox::Open() {
+void GoldBox::openAniSetting() {
     GameManager::Instance->m_isTouch = false;
     Object().Get<Animator>()->SetBool(kOpening, true);
 }

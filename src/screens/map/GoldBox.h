@@ -10,7 +10,7 @@ public:
     static constexpr const char* kOpening = "BOX_OPEN";
 
     /// Plays the opening clip under the touch lock.
-    void Open();
+    void openAniSetting();
     /// The end of that clip: the open box takes over.
     void ChangeGoldBox();
 

@@ -51,7 +51,7 @@ StageItem* StageItemManager::TakeGoldBox() {
 void StageItemManager::GoldBoxAchive() {
     if (StageItem* button = TakeGoldBox()) {
         goldboxchk = true;
-        button->cgoldbox->Open();
+        button->cgoldbox->openAniSetting();
     } else if (!goldboxchk && !GameManager::Instance->m_ratepopchk &&
                !Popup_Manager::INSTANCE().addfree_popupchk) {
         NextStageMove();

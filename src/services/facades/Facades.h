@@ -92,6 +92,15 @@ public:
                                 const Value& /*paramValue*/) {}
 };
 
+/// Push messages.
+class FCM_Manager : public Component {};
+
+/// Makes room for a provider's banner.
+class AdsHightController : public Component {
+public:
+    void ResetPosition() {}
+};
+
 /// The base for an advertising provider's own component. The screens use `Advertising` directly.
 class AdBase : public Component {
 public:
