@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "foundation/decor/AnimationManager.h"
 #include "foundation/game/GameManager.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/GameScene.h"
@@ -23,20 +22,25 @@ public:
     }
 };
 
-/// From the first stage to the last.
-void ScrollWholeMap(benchmark::State& state) {
-    const auto display = std::make_shared<MeteredDisplay>();
-    Devices devices;
-    devices.display = display;
-    Runtime runtime(devices);
+void LoadGame(Runtime& runtime) {
     runtime.AddScene("Game", BuildGameScene);
     runtime.LoadScene("Game");
     do {
         runtime.Step();
     } while (!GameManager::Instance->IsLoaded());
-    StageItemManager::Instance->Init();
-    AnimationManager::Instance->OnPlay();
-    GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
+}
+
+/// From the first stage to the last.
+void ScrollWholeMap(benchmark::State& state) {
+    const auto display = std::make_shared<MeteredDisplay>();
+    Devices devices;
+    devices.display = display;
+    {
+        Runtime firstRun(devices);  // Only a returning player starts on the map.
+        LoadGame(firstRun);
+    }
+    Runtime runtime(devices);
+    LoadGame(runtime);
     GameManager::Instance->Object().Add<Scroller>();
     MeasureFrames(state, runtime, *display);
     state.counters["height"] = StageItemManager::Instance->m_View->Y();

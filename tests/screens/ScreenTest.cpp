@@ -46,6 +46,22 @@ void ScreenTest::UseStage(int number, const Stage& stage) {
     m_Stages.Write(fmt::format("{}.txt", number), ToJson(stage));
 }
 
+void ScreenTest::UseWalkover(int number, int scoreGoal) {
+    Stage stage;
+    stage.panels.fill({{{PanelType::Default_Full, -1}}});
+    stage.colors.fill(ColorType::Rnd);
+    stage.appearColor.fill(true);
+    stage.defaultSpawnLine = Stage::kEveryLine;
+    stage.limit_Move = 1;
+    stage.missionInfo = {{MissionType::Score, MissionKind::Score, scoreGoal}};
+    UseStage(number, stage);
+}
+
+void ScreenTest::CloseMissionPop() {
+    ASSERT_TRUE(WaitForPopup(Popup::Mission));
+    PressKey(Key::Back);
+}
+
 bool ScreenTest::WaitForPopup(int number, float seconds) {
     const auto isUp = [number] {
         return Popups().Top() == number && (number < 0 || Popups().popup_list[number]->IsActive());

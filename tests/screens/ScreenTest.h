@@ -42,6 +42,10 @@ protected:
     void Launch();
     /// Takes the place of a shipped stage.
     void UseStage(int number, const Stage& stage);
+    /// The same with a stage of one move that, without a score to reach, is cleared as soon as it starts.
+    void UseWalkover(int number, int scoreGoal = 0);
+    /// Waits for the pop-up that opens a stage, and closes it.
+    void CloseMissionPop();
 
     static Popup_Manager& Popups() { return Popup_Manager::INSTANCE(); }
     /// Waits until that pop-up is on top, with -1 for none, and has come to rest.

@@ -76,9 +76,14 @@ void UI_WorldMap::RefreshMenu() {
     menu.MyStar->SetText(std::to_string(data.MyStar));
     menu.supersaleicon->SetActive(TimeManager::Instance()->supersaletimechk);
     menu.HideMissionIcon();
+    menu.package1->SetActive(ArePackagesOnOffer());
+}
+
+bool UI_WorldMap::ArePackagesOnOffer() {
+    const GameData& data = GameManager::Instance->m_GameData;
     const bool allBought = data.Packageitem1buychk && data.Packageitem2buychk && data.Packageitem3buychk &&
                            data.Packageitem4buychk;
-    menu.package1->SetActive(StageItemManager::Instance->TotalnowStage >= kPackageStage && !allBought);
+    return StageItemManager::Instance->TotalnowStage >= kPackageStage && !allBought;
 }
 
 Routine UI_WorldMap::Co_AnnouncePackages() {

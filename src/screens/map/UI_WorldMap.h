@@ -14,6 +14,9 @@ public:
 
     UI_WorldMap() : UI_Base(GAMESTATE::WorldMap) { Instance = this; }
 
+    /// From `kPackageStage` on, until all four are bought.
+    static bool ArePackagesOnOffer();
+
     void StartUI() override;
     void EndUI() override {}
     /// Brings the truck, the view and the menu in line with the player's state.

@@ -16,7 +16,7 @@ TEST_F(ActorsTest, AHopLandsWhereItBeganAndOneCutShortIsPutBack) {
     rabbit.Add<Spring>();
     Jump& jump = rabbit.Add<Jump>();
     jump.Actor();
-    Wait(1.22f);
+    Wait(1.18f);
     EXPECT_NEAR(rabbit.LocalPosition().y, 30, 0.1f);
     ASSERT_TRUE(WaitUntil([&] { return !jump.IsPlay(); }));
     Wait(0.5f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/decor/AnimationManager.h"
 #include "screens/ScreenTest.h"
 #include "screens/map/StageItem.h"
 #include "screens/map/StageItemManager.h"
@@ -27,10 +26,6 @@ protected:
     /// Starts the program anew and goes to the map.
     void EnterMap() {
         Launch();
-        Game().dailyrewardchk = false;
-        Map().Init();
-        AnimationManager::Instance->OnPlay();
-        Game().SetGameState(GAMESTATE::WorldMap);
         Step(2);
     }
 

@@ -28,23 +28,6 @@ protected:
         m_Ads->RewardedAdCompleted.Raise();
     }
 
-    /// A stage with no goal is cleared as soon as it starts.
-    void UseWalkover(int number, int scoreGoal = 0) {
-        Stage stage;
-        stage.panels.fill({{{PanelType::Default_Full, -1}}});
-        stage.colors.fill(ColorType::Rnd);
-        stage.appearColor.fill(true);
-        stage.defaultSpawnLine = Stage::kEveryLine;
-        stage.limit_Move = 1;
-        stage.missionInfo = {{MissionType::Score, MissionKind::Score, scoreGoal}};
-        UseStage(number, stage);
-    }
-
-    void CloseMissionPop() {
-        ASSERT_TRUE(WaitForPopup(Popup::Mission));
-        PressKey(Key::Back);
-    }
-
     static int Boosters() { return std::reduce(Data().MyItemCnt.begin(), Data().MyItemCnt.end()); }
     int BoostersGained() const { return Boosters() - m_BoostersAtStart; }
     static const FreeReward& Rung(int rung) { return TableDataManager::Instance()->m_FreeRewardlist[rung]; }

@@ -10,30 +10,22 @@
 #include "platform/ads/Advertising.h"
 #include "platform/draw/Label.h"
 #include "platform/system/Log.h"
-#include "screens/map/StageItemManager.h"
+#include "screens/map/UI_WorldMap.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/StageExit.h"
 
 namespace crumbtrail {
 namespace {
 
-constexpr int kFirstStageWithPackages = 30;
 constexpr int kPriceSteps = 3;
 constexpr int kReasonTexts[GameContinuePop::kContinueTypes] = {44, 44, 44, 46, 46, 47, 47};
-
-bool ArePackagesOnOffer() {
-    const GameData& data = GameManager::Instance->m_GameData;
-    const bool allBought = data.Packageitem1buychk && data.Packageitem2buychk && data.Packageitem3buychk &&
-                           data.Packageitem4buychk;
-    return StageItemManager::Instance->TotalnowStage + 1 >= kFirstStageWithPackages && !allBought;
-}
 
 }  // namespace
 
 void GameContinuePop::Init() {
     onclick = true;
     nowGoldSetting();
-    Specialicon->SetActive(ArePackagesOnOffer());
+    Specialicon->SetActive(UI_WorldMap::ArePackagesOnOffer());
     endgame->SetText(LocalText(45));
     for (int type = 0; type < kContinueTypes; ++type) {
         continuelist[type]->SetActive(type == continueType);
