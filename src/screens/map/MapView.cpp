@@ -23,7 +23,6 @@ void MoveCamera(float scrollOffset) {
 MapView& MapView::AddTo(SceneObject& canvas, float bottom, float top) {
     ScrollView& scroll = canvas.Add<ScrollView>(Vec2{0});
     scroll.m_Area = {{-kHalfWidth, bottom}, {kHalfWidth, top}};
-    scroll.m_Depth = -1;  // Behind the buttons.
     scroll.SetRange(kHalfHeight - top, -kHalfHeight - bottom);
     scroll.m_Scrolled.Join(MoveCamera);
     return canvas.Add<MapView>(scroll);

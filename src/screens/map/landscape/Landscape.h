@@ -9,10 +9,10 @@ class Road;
 class SceneObject;
 struct MapPlan;
 
-/// The map's layers, as z: far to near.
+/// The map's layers, as z: far to near. All lie in front of the map's root, which takes the drags.
 namespace MapLayer {
-inline constexpr float kGround = 9, kUnderlay = 8, kBorder = 7, kRoad = 6, kFlat = 5, kStanding = 4;
-inline constexpr float kClouds = 3, kButtons = 2, kTruck = 1;
+inline constexpr float kGround = -1, kUnderlay = -2, kBorder = -3, kRoad = -4, kFlat = -5, kStanding = -6;
+inline constexpr float kClouds = -7, kButtons = -8, kTruck = -9;
 }  // namespace MapLayer
 
 /// Builds the ground, road and scenery of `part`, which is already in its place on the map, and lists the
