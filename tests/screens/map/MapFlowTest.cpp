@@ -106,12 +106,12 @@ TEST_F(MapFlowTest, TheTruckCrossesIntoTheNextPartAlsoAfterAnExit) {
     EXPECT_EQ(Data().CurrentStage, 0);
 }
 
-TEST_F(MapFlowTest, TheLastStagePaysItsBoxOnceAndTheTruckStays) {
+TEST_F(MapFlowTest, TheTruckStaysAtTheLastStageWhichCanBePlayedAgain) {
     EnterMapAt(kMapStageCount);
     Win(kMapStageCount);
     LeaveResult(true);
-    CollectGoldBox();
     ExpectRestOnMapAt(kMapStageCount);
+    EXPECT_EQ(ButtonOf(kMapStageCount).m_MaxStar, 3);
     const int gold = Data().MyGold;
     for (const bool restart : {false, true}) {
         if (restart) EnterMap();
