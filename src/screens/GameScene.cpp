@@ -3,13 +3,16 @@
 #include "engine/RulesScene.h"
 #include "foundation/game/FoundationScene.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/tables/DeviceLanguageScript.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "platform/scene/Camera.h"
+#include "screens/GameServerScreens.h"
 #include "screens/garage/UI_CarPort.h"
 #include "screens/map/WorldMapScene.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/menus/LanguagePop.h"
 #include "screens/popups/shop/Purchases.h"
 #include "screens/stage/StageScreen.h"
 #include "screens/startup/FitController.h"
@@ -24,6 +27,7 @@ namespace {
 void AddServices(SceneObject& root, GameManager& game) {
     SceneObject& services = root.AddChild("Services");
     services.Add<NetWorkManager>();
+    services.Add<GameServerScreens>();
     AddPurchaser(services);
     services.Add<GPGS_Manager>();
     services.Add<GCIC_Manager>();
@@ -47,7 +51,8 @@ GameManager& BuildGameScene(SceneObject& root) {
 
     SceneObject& popups = game.UICamera->AddCanvas(root, "Popups");
     popups.Add<FitController>(std::vector<Vec2>{{3, 4}, {2, 3}, {10, 16}});
-    Popup_Manager::AddTo(popups);
+    const Popup_Manager& manager = Popup_Manager::AddTo(popups);
+    popups.Add<DeviceLanguageScript>().lp = &manager.Get<LanguagePop>(Popup::Language);
     Loading::AddTo(popups);
     return game;
 }

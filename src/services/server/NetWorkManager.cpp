@@ -45,9 +45,9 @@ void ApplyCoupon(const Ack_Coupon& answer) {
             GameManager::Instance->m_coupongold = GoldIn(answer.item);
             GameManager::Instance->m_coupongoldechk = true;
             return screens.CloseOptions();
-        case CouponVerdict::Used: return screens.ShowCouponText(LocalText(kCouponUsedText));
-        case CouponVerdict::Expired: return screens.ShowCouponText(LocalText(kCouponExpiredText));
-        case CouponVerdict::Invalid: return screens.ShowCouponText(LocalText(kCouponInvalidText));
+        case CouponVerdict::Used: return screens.ShowCouponText(kCouponUsedText);
+        case CouponVerdict::Expired: return screens.ShowCouponText(kCouponExpiredText);
+        case CouponVerdict::Invalid: return screens.ShowCouponText(kCouponInvalidText);
     }
 }
 

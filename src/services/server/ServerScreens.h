@@ -31,8 +31,8 @@ public:
 
     /// Starts the options pop-up's closing animation, at whose end a granted coupon is paid.
     virtual void CloseOptions() {}
-    /// Puts a text into the options' coupon field.
-    virtual void ShowCouponText(const std::string& /*text*/) {}
+    /// Puts the text of that number into the options' coupon field.
+    virtual void ShowCouponText(int /*textNumber*/) {}
 
     virtual void RemoveAdvertisements() {}
     /// The player's state was replaced: the map takes its position from it again and refreshes its display.

@@ -89,6 +89,14 @@ TEST_F(Menus, ANewLanguageShowsAtOnceAndAfterARestart) {
     EXPECT_EQ(TableDataManager::Instance()->currentLanguage, TableDataManager::Language::DE);
 }
 
+TEST_F(Menus, AFreshInstallSpeaksTheSystemsLanguage) {
+    Restart();
+    Store().DeleteAll();
+    m_Desktop->language = "fr_FR";
+    Launch();
+    EXPECT_EQ(TableDataManager::Instance()->currentLanguage, TableDataManager::Language::FR);
+}
+
 TEST_F(Menus, LinksOpenTheirAddressesAndCloudSavesChangeNothing) {
     const int gold = Data().MyGold;
     Open("Options", Popup::Options);

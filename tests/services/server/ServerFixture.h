@@ -2,6 +2,7 @@
 
 #include "foundation/GameFixture.h"
 #include "foundation/cipher/ZubCrypt.h"
+#include "foundation/tables/TableDataManager.h"
 #include "services/server/NetWorkManager.h"
 #include "services/server/ServerScreens.h"
 
@@ -14,7 +15,7 @@ public:
     int LastPopupIndex() const override { return lastPopup; }
     void ShowNotice(const std::string& text) override { calls.push_back("notice " + text); }
     void CloseOptions() override { calls.emplace_back("close options"); }
-    void ShowCouponText(const std::string& text) override { calls.push_back("coupon " + text); }
+    void ShowCouponText(int textNumber) override { calls.push_back("coupon " + LocalText(textNumber)); }
     void RemoveAdvertisements() override { calls.emplace_back("remove advertisements"); }
     void ReloadWorldMap() override { calls.emplace_back("reload map"); }
 

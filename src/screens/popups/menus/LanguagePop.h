@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "foundation/tables/DeviceLanguageScript.h"
 #include "screens/popups/BackClickPop.h"
 
 namespace crumbtrail {
 
 /// The choice between the game's eight languages.
-class LanguagePop : public BackClickPop {
+class LanguagePop : public BackClickPop, public LanguageChoices {
 public:
     static void Build(SceneObject& popup);
 
@@ -16,14 +17,14 @@ public:
     void ExitClick() { ParentPop().MoveToBottom(); }
     void BackButtonClick() override { ExitClick(); }
 
-    void ko_Click() { Choose("ko"); }
-    void en_Click() { Choose("en"); }
-    void ja_Click() { Choose("ja"); }
-    void ch_tw_Click() { Choose("zh_TW"); }
-    void ch_cn_Click() { Choose("zh_CN"); }
-    void de_Click() { Choose("de"); }
-    void fr_Click() { Choose("fr"); }
-    void ru_Click() { Choose("ru"); }
+    void ko_Click() override { Choose("ko"); }
+    void en_Click() override { Choose("en"); }
+    void ja_Click() override { Choose("ja"); }
+    void ch_tw_Click() override { Choose("zh_TW"); }
+    void ch_cn_Click() override { Choose("zh_CN"); }
+    void de_Click() override { Choose("de"); }
+    void fr_Click() override { Choose("fr"); }
+    void ru_Click() override { Choose("ru"); }
 
 private:
     void Choose(std::string_view code);

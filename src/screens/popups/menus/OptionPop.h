@@ -34,6 +34,7 @@ public:
     void Load();
     /// Checks the typed coupon code, and answers in its field.
     void CpApply();
+    void ShowInCouponField(int textNumber);
     void PrivacyPolicy();
     void TermsofService();
     void FacebookLogin();
@@ -47,7 +48,6 @@ private:
     static void Save_Action();
     static void Load_Action();
     void GrantCoupon();
-    void ShowInCouponField(int textNumber);
 
     SceneObject* chkeckon = nullptr;  ///< The notifications' tick.
     SpriteRenderer* effect_off = nullptr;
