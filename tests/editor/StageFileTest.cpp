@@ -82,13 +82,23 @@ public:
     static constexpr int kShares = 4;
 };
 
+/// A stage without its own gravity is saved with `U` spelt out for every cell, and with no flags for "all rows".
+Stage AsTheEditorSpellsIt(Stage stage) {
+    if (stage.isUseGravity) return stage;
+    stage.DropDirs.resize(kCellCount, {DROP_DIR::U});
+    for (const auto& group : EditorManager::kSpawnGroups) {
+        if (stage.*group.rows == Stage::kEveryLine) stage.*group.rows = std::nullopt;
+    }
+    return stage;
+}
+
 TEST_P(ShippedStageTest, KeepsEverythingThroughTheEditor) {
     int opened = 0;
     for (const auto& file : fs::directory_iterator(Resources::Root() / "Data/Stage")) {
         if (!file.is_regular_file()) continue;
         const int number = std::stoi(file.path().stem());
         if (number % kShares != GetParam()) continue;
-        const Stage shipped = DataManager::LoadStageFile(file.path());
+        const Stage shipped = AsTheEditorSpellsIt(DataManager::LoadStageFile(file.path()));
         Open(number);
         ASSERT_TRUE(Editor().SaveStage()) << Status();
         const auto firstSave = ReadWholeFile(FilePath(number));
