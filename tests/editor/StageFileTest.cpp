@@ -82,7 +82,8 @@ public:
     static constexpr int kShares = 4;
 };
 
-/// A stage without its own gravity is saved with `U` spelt out for every cell, and with no flags for "all rows".
+/// A stage without its own gravity is saved with `U` spelt out for every cell, and with no flags for "all
+/// rows".
 Stage AsTheEditorSpellsIt(Stage stage) {
     if (stage.isUseGravity) return stage;
     stage.DropDirs.resize(kCellCount, {DROP_DIR::U});

@@ -45,6 +45,7 @@ void AddBackdrop(UI_ThreeMatch& ui) {
 void AddMoves(UI_ThreeMatch& ui) {
     SceneObject& plate = AddPlate(*ui.m_TopBar, "plate_cream", {-252, kPlateY}, {152, kPlateHeight}).Object();
     ui.MoveTitle = &AddText(plate, kMovesText, OutlinedText(24), {0, 38}, {128, 34});
+    ui.MoveTitle->Object().SetActive(false);  // Until `StartUI`: the texts are not loaded yet.
     ui.MoveLabel = &AddLabel(plate, "", OutlinedText(66), {0, -14}, {132, 90});
     OfferToTutorial(ui, plate);
 }

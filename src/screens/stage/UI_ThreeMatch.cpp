@@ -55,6 +55,7 @@ void UI_ThreeMatch::OnFirstFrame() {
 }
 
 void UI_ThreeMatch::StartUI() {
+    MoveTitle->Object().SetActive(true);
     ThreeMatch_Obj->SetActive(true);
     GameMgr = GameManager::Instance;
     MatchMgr = MatchManager::Instance;
