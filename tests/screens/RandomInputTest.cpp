@@ -6,17 +6,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "autoplay/library/Moves.h"
+#include "foundation/stage/DataManager.h"
 #include "platform/core/RandomStream.h"
 #include "platform/input/Input.h"
 #include "screens/ScreenTest.h"
 #include "screens/kit/Look.h"
+#include "screens/map/StageItem.h"
+#include "screens/map/StageItemManager.h"
 
 namespace crumbtrail {
 namespace {
 
 constexpr int kShortRun = 6000;
+/// Long enough to be sure to find the way into a stage.
+constexpr int kLongRun = 30000;
 /// Longer than any count-up or drive of the truck.
 constexpr int kLongestLock = 20 * 60;
+constexpr int kLastStage = 500;
 constexpr float kCellOnScreen = 70;
 
 struct SavedState {
@@ -50,8 +57,9 @@ protected:
         m_Devices.seed = m_Seed;
         const SavedState state = GetParam();
         if (state.stageInPart == 0) return;
-        SavePlayer([&state](GameData& data) {
+        SavePlayer([&](GameData& data) {
             data.SetMapPosition(state.part, state.stageInPart);
+            ShortenStagesAround(data.NewestStage());
             data.Set(&GameData::MyGold, state.gold);
             data.Set(&GameData::AdsFreeChk, state.adsRemoved);
             for (int booster = 0; booster < kBoosterCount; ++booster)
@@ -67,7 +75,7 @@ protected:
         using enum InputEvent::Type;
         const int choice = m_Dice.Int(0, 100);
         const bool playing = Game().GetGameState() == GAMESTATE::ThreeMatch && Popups().Top() < 0;
-        if (playing && choice < 80) return Swipe();
+        if (playing && choice < 90) return Play();
         switch (m_Dice.Int(0, 20)) {
             case 0: return Do({.type = KeyDown, .key = Key::Back}), Do({.type = KeyUp, .key = Key::Back});
             case 1: return Stroke(AnyPoint(), AnyPoint());
@@ -100,6 +108,29 @@ protected:
     std::set<int> m_PopupsSeen;
 
 private:
+    /// So that clears, continues and game overs come by the dozen.
+    void ShortenStagesAround(int newest) {
+        for (int number = std::max(1, newest - 6); number <= std::min(newest + 20, kLastStage); ++number) {
+            Stage stage = DataManager::LoadStage(number);
+            stage.limit_Move = 3;
+            stage.missionType = MissionType::OrderN;
+            stage.isOrderNMission = true;
+            const auto color = std::ranges::find(stage.appearColor, true) - stage.appearColor.begin() + 1;
+            stage.missionInfo = {{MissionType::OrderN, static_cast<MissionKind>(color), 6}};
+            UseStage(number, stage);
+        }
+    }
+
+    /// Half of the drags on a board at rest are real moves.
+    void Play() {
+        const MatchManager& match = *MatchManager::Instance;
+        if (!match.IsAtRest() || m_Dice.Int(0, 2) == 0) return Swipe();
+        const auto offers = autoplay::FindOffers(match);
+        if (offers.empty()) return;
+        const autoplay::Move move = autoplay::ChooseForGoals(offers, m_Dice);
+        Stroke(ScreenPosition(match.m_ListBoard[move.from]->Object()), ScreenPosition(match.m_ListBoard[move.to]->Object()));
+    }
+
     void Do(InputEvent event) {
         m_Runtime->Post(std::move(event));
         Idle(1);
@@ -128,9 +159,17 @@ private:
 
     Vec2 AnyPoint() { return kScreenSize * Vec2{m_Dice.Float(-0.5f, 0.5f), m_Dice.Float(-0.5f, 0.5f)}; }
 
+    Vec2 NearTheNewestStage() {
+        const StageItemManager& map = *StageItemManager::Instance;
+        const int stage = std::max(0, map.TotalnowStage - std::max(0, m_Dice.Int(-3, 3)));
+        return glm::clamp(ScreenPosition(map.TotalStage.at(stage)->Object()), kScreenSize / -2.f, kScreenSize / 2.f);
+    }
+
     /// A point on one of the things that take the pointer. A small button is as likely as the dimmer behind
     /// it.
     Vec2 AnyTarget() {
+        const bool onMap = Game().GetGameState() == GAMESTATE::WorldMap && Popups().Top() < 0;
+        if (onMap && m_Dice.Int(0, 3) == 0) return NearTheNewestStage();
         std::vector<const Collider*> found;
         std::vector<Vec2> points;
         for (int probe = 0; probe < 60; ++probe) {
@@ -156,7 +195,7 @@ TEST_P(RandomInput, NeverBreaksTheGame) {
     for (const std::string& error : std::set(m_Errors.begin(), m_Errors.end())) {
         EXPECT_THAT(error, testing::ContainsRegex("MaxSound|advertisement is ready"));
     }
-    EXPECT_GT(m_PopupsSeen.size(), 2u);
+    EXPECT_TRUE(frames < kLongRun || m_PopupsSeen.contains(Popup::Mission)) << "no stage was ever started";
     RecordProperty("popups", fmt::format("{}", fmt::join(m_PopupsSeen, " ")));
     if (!HasFailure()) return;
     Picture(fmt::format("random_{}", GetParam().name));
