@@ -23,6 +23,8 @@ constexpr int kShortRun = 6000;
 constexpr int kLongRun = 30000;
 /// Longer than any count-up or drive of the truck.
 constexpr int kLongestLock = 20 * 60;
+/// Longer than any cascade or bonus time.
+constexpr int kLongestBusy = 60 * 60;
 constexpr int kLastStage = 500;
 constexpr float kCellOnScreen = 70;
 
@@ -95,6 +97,8 @@ protected:
             Step();
             m_LockedFor = Game().m_isTouch ? 0 : m_LockedFor + 1;
             EXPECT_LT(m_LockedFor, kLongestLock) << "the touch lock stays shut";
+            m_BusyFor = WaitsForThePlayer() ? 0 : m_BusyFor + 1;
+            EXPECT_LT(m_BusyFor, kLongestBusy) << "the game no longer goes on";
             EXPECT_GE(Data().MyGold, 0);
             for (const int count : Data().MyItemCnt) EXPECT_GE(count, 0);
             m_PopupsSeen.insert(Popups().Top());
@@ -105,9 +109,21 @@ protected:
     RandomStream m_Dice{static_cast<std::uint64_t>(m_Seed * 1000 + GetParam().stageInPart)};
     int m_Frames = 0;
     int m_LockedFor = 0;
+    int m_BusyFor = 0;
     std::set<int> m_PopupsSeen;
 
 private:
+    static bool WaitsForThePlayer() {
+        if (Popups().Top() >= 0) return Popups().popup_list[Popups().Top()]->IsActive();
+        switch (Game().GetGameState()) {
+            case GAMESTATE::Main: return false;
+            case GAMESTATE::WorldMap: return !Game().newstageclear || StageItemManager::Instance->laststagechk;
+            case GAMESTATE::ThreeMatch: return MatchManager::Instance->IsAtRest();
+            case GAMESTATE::CarPort: break;
+        }
+        return true;
+    }
+
     /// So that clears, continues and game overs come by the dozen.
     void ShortenStagesAround(int newest) {
         for (int number = std::max(1, newest - 6); number <= std::min(newest + 20, kLastStage); ++number) {
