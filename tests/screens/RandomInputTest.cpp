@@ -117,7 +117,8 @@ private:
         if (Popups().Top() >= 0) return Popups().popup_list[Popups().Top()]->IsActive();
         switch (Game().GetGameState()) {
             case GAMESTATE::Main: return false;
-            case GAMESTATE::WorldMap: return !Game().newstageclear || StageItemManager::Instance->laststagechk;
+            case GAMESTATE::WorldMap:
+                return !Game().newstageclear || StageItemManager::Instance->laststagechk;
             case GAMESTATE::ThreeMatch: return MatchManager::Instance->IsAtRest();
             case GAMESTATE::CarPort: break;
         }
@@ -144,7 +145,8 @@ private:
         const auto offers = autoplay::FindOffers(match);
         if (offers.empty()) return;
         const autoplay::Move move = autoplay::ChooseForGoals(offers, m_Dice);
-        Stroke(ScreenPosition(match.m_ListBoard[move.from]->Object()), ScreenPosition(match.m_ListBoard[move.to]->Object()));
+        Stroke(ScreenPosition(match.m_ListBoard[move.from]->Object()),
+               ScreenPosition(match.m_ListBoard[move.to]->Object()));
     }
 
     void Do(InputEvent event) {
@@ -178,7 +180,8 @@ private:
     Vec2 NearTheNewestStage() {
         const StageItemManager& map = *StageItemManager::Instance;
         const int stage = std::max(0, map.TotalnowStage - std::max(0, m_Dice.Int(-3, 3)));
-        return glm::clamp(ScreenPosition(map.TotalStage.at(stage)->Object()), kScreenSize / -2.f, kScreenSize / 2.f);
+        return glm::clamp(ScreenPosition(map.TotalStage.at(stage)->Object()), kScreenSize / -2.f,
+                          kScreenSize / 2.f);
     }
 
     /// A point on one of the things that take the pointer. A small button is as likely as the dimmer behind
