@@ -14,6 +14,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/Settings.h"
 #include "platform/window/Window.h"
+#include "screens/GameAdvertising.h"
 #include "screens/popups/shop/Purchases.h"
 
 namespace crumbtrail {
@@ -36,6 +37,7 @@ Devices OpenDevices(const CommandLine& commandLine) {
     devices.audio = OpenAudioDevice();
     devices.network = std::make_shared<SystemNetwork>();
     devices.desktop = std::make_shared<SystemDesktop>();
+    devices.advertising = MakeCardAdvertising();
     devices.store = MakeSheetStore();
     devices.clock = std::make_shared<SystemClock>();
     devices.seed = std::random_device()();

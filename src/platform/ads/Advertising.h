@@ -22,6 +22,8 @@ public:
 
     /// No more banners or interstitials. Rewarded advertisements stay.
     virtual void RemoveAds() {}
+    /// A full-screen advertisement is up, and has the back key.
+    virtual bool IsShowing() const { return false; }
 
     Event<> RewardedAdCompleted;
 };

@@ -12,6 +12,7 @@
 #include "screens/garage/UI_CarPort.h"
 #include "screens/kit/Look.h"
 #include "screens/popups/base/GenericPopups.h"
+#include "platform/ads/Advertising.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace crumbtrail {
@@ -149,7 +150,7 @@ BackClickPop* Popup_Manager::ComponentOf(int number) const {
 }
 
 void Popup_Manager::OnFrame() {
-    if (CurrentDevices().store->IsShowing()) return;
+    if (CurrentDevices().store->IsShowing() || CurrentDevices().advertising->IsShowing()) return;
     if (Input::Current().KeyWentDown(Key::Back) && GameManager::Instance->m_isTouch) OnBackKey();
 }
 

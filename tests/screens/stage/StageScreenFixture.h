@@ -36,7 +36,9 @@ protected:
         UseStage(number, stage);
         Game().SetGameState(GAMESTATE::ThreeMatch);
         Game().GameStart(number);
-        Step(3);
+        ASSERT_TRUE(WaitForPopup(Popup::Mission));
+        Tap("Play");
+        ASSERT_TRUE(WaitForPopup(-1));
         Settle();
         Wait(0.5f);
     }
