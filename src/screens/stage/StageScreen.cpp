@@ -175,8 +175,6 @@ UI_ThreeMatch& AddStageScreen(SceneObject& root, GameManager& game, MatchManager
         ui.m_EffectLayer = &canvas.AddChild("Effects");
         ui.m_EffectLayer->SetLocalZ(-1);
         TutorialManager::AddTo(canvas);
-        // Its labels must wait until the texts have been loaded.
-        ui.ThreeMatch_Obj->SetActive(false);
     });
     auto& ui = *screen.Get<UI_ThreeMatch>();
     game.m_UIRootInfo.push_back(&ui);

@@ -42,14 +42,7 @@ protected:
         Launch();
         Wait(0.5f);
         Click(Map().TotalStage.at(number - 1)->Object());
-        Begin();
-    }
-    void Begin() {
-        ASSERT_TRUE(WaitForPopup(Popup::Mission));
-        Picture("mission");
-        Tap("Play");
-        ASSERT_TRUE(WaitForPopup(-1));
-        Settle();
+        StartPlay();
     }
     void SwapUntil(int popup) {
         Swap({2, 3}, {2, 4});
@@ -73,13 +66,6 @@ protected:
     static StageItemManager& Map() { return *StageItemManager::Instance; }
 
     static constexpr int kFreeStage = 20, kPaidStage = 23;
-
-private:
-    struct NoTutorial {
-        NoTutorial() { folder.Write("Tutorial.txt", "[]"); }
-        ScratchFolder folder;
-        ResourceOverlay overlay{folder.Path(), "Data/"};
-    } m_NoTutorial;
 };
 
 TEST_F(StagePopupsTest, EachStarIsPaidOnceAndTheBestIsKept) {
@@ -95,7 +81,7 @@ TEST_F(StagePopupsTest, EachStarIsPaidOnceAndTheBestIsKept) {
         ASSERT_TRUE(WaitUntil([] { return Shown("Restart"); }));
         UseStage(kFreeStage, Winnable(stars));
         Tap("Restart");
-        Begin();
+        StartPlay();
         SwapUntil(Popup::Result);
         Wait(3.5f);
         Picture("result" + std::to_string(stars));
@@ -156,7 +142,7 @@ TEST_F(StagePopupsTest, EarlyContinuesAreFreeAndGivingUpLeadsToGameOver) {
     ASSERT_TRUE(WaitForPopup(Popup::GameOver));
     Picture("gameover");
     Tap("Replay");
-    Begin();
+    StartPlay();
     SwapUntil(Popup::Continue);
     PressKey(Key::Back);
     ASSERT_TRUE(WaitForPopup(Popup::GameOver));
@@ -207,7 +193,7 @@ TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail)
         ASSERT_TRUE(WaitForPopup(Popup::Pause));
         EXPECT_FALSE(m_Ads->bannerShown);
         Tap("Restart");
-        Begin();
+        StartPlay();
         EXPECT_TRUE(m_Ads->bannerShown);
         EXPECT_EQ(Data().SSD_GetData(kPaidStage).FailCount, moves == 5);
     }

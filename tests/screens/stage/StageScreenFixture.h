@@ -13,6 +13,7 @@ protected:
     static constexpr int kLateStage = 42;
 
     StageScreenFixture() {
+        m_Data.Write("Tutorial.txt", "[]");
         SavePlayer([](GameData& data) { data.Set(&GameData::MyGold, 1000); });
         Launch();
         Popups().Init();
@@ -36,11 +37,17 @@ protected:
         UseStage(number, stage);
         Game().SetGameState(GAMESTATE::ThreeMatch);
         Game().GameStart(number);
+        StartPlay();
+        Wait(0.5f);
+    }
+
+    /// Closes the mission pop-up, and waits for the player's turn.
+    void StartPlay() {
         ASSERT_TRUE(WaitForPopup(Popup::Mission));
+        Picture("mission");
         Tap("Play");
         ASSERT_TRUE(WaitForPopup(-1));
         Settle();
-        Wait(0.5f);
     }
 
     void Settle() {
@@ -52,6 +59,11 @@ protected:
     static MatchManager& Match() { return *MatchManager::Instance; }
     static Vec2 PointAt(CellAt at) { return ScreenPosition(Match().GetBoard(at.x, at.y)->Object()); }
     static int MovesLeft() { return Match().m_CSD.limit_Move; }
+
+private:
+    // The shipped tutorial is written for the shipped boards.
+    ScratchFolder m_Data;
+    ResourceOverlay m_NoTutorial{m_Data.Path(), "Data/"};
 };
 
 }  // namespace crumbtrail

@@ -152,7 +152,7 @@ TEST_F(StageScreenTest, TheDevelopersButtonsShowOnlyInCheatMode) {
     Swap({2, 3}, {2, 4});
     Settle();
     Tap("Button_Start");
-    Settle();
+    StartPlay();
     EXPECT_EQ(MovesLeft(), FullStage().limit_Move);
     Tap("Button_End");
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
