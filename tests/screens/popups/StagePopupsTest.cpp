@@ -143,6 +143,7 @@ TEST_F(StagePopupsTest, EarlyContinuesAreFreeAndGivingUpLeadsToGameOver) {
     Picture("gameover");
     Tap("Replay");
     StartPlay();
+    Match().m_CSD.limit_Move = 1;  // Four fails have earned spare moves.
     SwapUntil(Popup::Continue);
     PressKey(Key::Back);
     ASSERT_TRUE(WaitForPopup(Popup::GameOver));
@@ -182,6 +183,40 @@ TEST_F(StagePopupsTest, LaterContinuesCostAnAdvertisementThenMoreAndMoreGold) {
     EXPECT_TRUE(Says(std::to_string(third + 7)));
     Tap("Continue");
     EXPECT_EQ(Data().MyGold, 7);
+}
+
+TEST_F(StagePopupsTest, AContinueAfterATimeBombWindsItUpAgain) {
+    Stage stage = FullStage();
+    SetPiece(stage, {8, 8}, ItemType::TimeBomb);
+    stage.TimeBomb_FirstCount = 1;
+    PlayNewest(kFreeStage, stage);
+    SwapUntil(Popup::Continue);
+    EXPECT_TRUE(Says(LocalText(47)));
+    Tap("Continue");
+    ASSERT_TRUE(WaitForPopup(-1));
+    Settle();
+    EXPECT_EQ(MovesLeft(), stage.limit_Move - 1);
+    EXPECT_TRUE(Says("5")) << "the bomb's count";
+}
+
+TEST_F(StagePopupsTest, AStageThatCannotBeLoadedLeadsBackToTheMapWithANotice) {
+    Stage broken = FullStage();
+    broken.limit_Move = -1;
+    broken.missionInfo.clear();
+    UseStage(1, broken);
+    const std::string before = ToJson(Data());
+    Click(Map().TotalStage.at(0)->Object());
+    ASSERT_TRUE(WaitForPopup(Popup::Notice));
+    EXPECT_TRUE(Says(LocalText(292)));
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_EQ(ToJson(Data()), before);
+    EXPECT_EQ(Data().SSD_GetData(1).TotalPlayCnt, 0);
+
+    PressKey(Key::Back);
+    ASSERT_TRUE(WaitForPopup(-1));
+    UseStage(1, FullStage());
+    Click(Map().TotalStage.at(0)->Object());
+    StartPlay();
 }
 
 TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail) {

@@ -137,6 +137,7 @@ void StageClearPop::Build(SceneObject& popup) {
     auto& events = character.Add<StageClearCharacter>();
     AnimationClip clip(kLength);
     AddRays(character, {0, 110}, 760);
+    ParticleSystem& confetti = AddConfetti(character, {0, 0}, 90);
     AddCheeringChef(character, clip);
 
     SceneObject& ribbon = AddPlate(character, "ribbon", {0, -210}, {520, 88}).Object();
@@ -144,7 +145,7 @@ void StageClearPop::Build(SceneObject& popup) {
     clip.Scale(ribbon, {{0.2f, 0}, {0.55f, 1.25f, Ease::OutBack}})
         .Scale(character, {{0, 0}, {0.3f, 1, Ease::OutBack}, {kLength - 0.2f, 1}, {kLength, 0, Ease::InBack}})
         .At(0, [] { StageClearCharacter::ClearSound(0); })
-        .At(0.45f, [&confetti = AddConfetti(character, {0, 0}, 90)] { confetti.Play(); })
+        .At(0.45f, [&confetti] { confetti.Play(); })
         .At(0.45f, [] { StageClearCharacter::ClearSound(1); })
         .At(kLength - 0.2f, [] { StageClearCharacter::ClearSound(2); })
         .At(kLength, [&events] { events.StageClear_Pop(); });
