@@ -1,5 +1,4 @@
 #include "platform/ads/CardAdvertising.h"
-
 #include "support/SceneTest.h"
 
 namespace crumbtrail {

@@ -1,8 +1,8 @@
-#include "foundation/game/Timechk.h"
-#include "screens/GameScene.h"
-#include "foundation/tables/TableDataManager.h"
-#include "screens/ScreenTest.h"
 #include "engine/StageTest.h"
+#include "foundation/game/Timechk.h"
+#include "foundation/tables/TableDataManager.h"
+#include "screens/GameScene.h"
+#include "screens/ScreenTest.h"
 #include "screens/startup/StartupScenes.h"
 
 namespace crumbtrail {
@@ -42,13 +42,15 @@ TEST_F(StartupTest, AFirstRunGoesThroughIntroLogoAndTitleIntoStageOneAndOnToStag
     Tap("Play");
     MatchManager& match = *MatchManager::Instance;
     ASSERT_TRUE(WaitUntil([&match] { return match.IsAtRest(); }));
-    DragPointer(ScreenPosition(match.GetBoard(3, 0)->Object()), ScreenPosition(match.GetBoard(2, 0)->Object()));
+    DragPointer(ScreenPosition(match.GetBoard(3, 0)->Object()),
+                ScreenPosition(match.GetBoard(2, 0)->Object()));
     ASSERT_TRUE(WaitForPopup(Popup::Result));
     Wait(3);
     EXPECT_TRUE(Says("New Best!"));
     Picture("result1");
     Tap("Next");
-    ASSERT_TRUE(WaitUntil([] { return Popups().Top() == Popup::Mission; }, 2)) << "without a visit to the map";
+    ASSERT_TRUE(WaitUntil([] { return Popups().Top() == Popup::Mission; }, 2))
+        << "without a visit to the map";
     EXPECT_EQ(match.m_StageIndex, 2);
 
     Launch();

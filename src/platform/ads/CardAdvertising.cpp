@@ -19,7 +19,8 @@ constexpr Vec2 kBarSize{600, 14};
 class Countdown : public Component {
 public:
     /// `finish` is told whether the time ran out.
-    Countdown(float seconds, std::function<void(bool)> finish) : m_Length(seconds), m_Finish(std::move(finish)) {}
+    Countdown(float seconds, std::function<void(bool)> finish)
+        : m_Length(seconds), m_Finish(std::move(finish)) {}
 
     // Late in the frame, so that the game has seen the card still showing and left the back key alone.
     void OnAnimate() override {
@@ -54,7 +55,8 @@ void BuildCard(SceneObject& root, const CardAdvertising::Content& content, bool 
     canvas.AddChild("Poster", {0, 30}).Add<SpriteRenderer>(content.poster);
     canvas.AddChild("Heading", {0, 540}).Add<Label>(content.heading, TextStyle{.size = 34}, Vec2{420, 60});
     if (rewarded)
-        canvas.AddChild("Hint", {0, -500}).Add<Label>(content.rewardHint, TextStyle{.size = 30}, Vec2{600, 100});
+        canvas.AddChild("Hint", {0, -500})
+            .Add<Label>(content.rewardHint, TextStyle{.size = 30}, Vec2{600, 100});
 
     auto& countdown = canvas.Add<Countdown>(
         rewarded ? CardAdvertising::kRewardedSeconds : CardAdvertising::kInterstitialSeconds, finish);

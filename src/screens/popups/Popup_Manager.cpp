@@ -3,6 +3,7 @@
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/ads/Advertising.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Devices.h"
 #include "platform/scene/UiPanel.h"
@@ -12,7 +13,6 @@
 #include "screens/garage/UI_CarPort.h"
 #include "screens/kit/Look.h"
 #include "screens/popups/base/GenericPopups.h"
-#include "platform/ads/Advertising.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace crumbtrail {

@@ -1,3 +1,4 @@
+#include "foundation/json/Json.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/CardAdvertising.h"
@@ -204,6 +205,7 @@ TEST_F(StagePopupsTest, AStageThatCannotBeLoadedLeadsBackToTheMapWithANotice) {
     broken.limit_Move = -1;
     broken.missionInfo.clear();
     UseStage(1, broken);
+    Wait(0.5f);
     const std::string before = ToJson(Data());
     Click(Map().TotalStage.at(0)->Object());
     ASSERT_TRUE(WaitForPopup(Popup::Notice));
