@@ -75,6 +75,13 @@ TEST_P(LanguagesTest, TheMapTheGarageAndTheirPopupsFitTheirTexts) {
     for (const PopupRow& row : PopupList()) {
         if (row.build && std::ranges::count(kStagePopups, row.number) == 0) CheckPopup(row.number, row.name);
     }
+    Popups().Popup_Push(Popup::HowToPlay);
+    for (int page = 1; page <= 9; ++page) {
+        CheckOpenPopup(Popup::HowToPlay, fmt::format("HowToPlay{}", page));
+        Tap("Next");
+    }
+    ASSERT_TRUE(WaitForPopup(-1));
+
     Game().SetGameState(GAMESTATE::CarPort);
     Wait(1);
     Check("Garage");
