@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "foundation/json/Json.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/Label.h"
+#include "platform/system/Files.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/stage/ItemBuyPop.h"
 #include "screens/stage/StageScreenFixture.h"
@@ -57,7 +59,8 @@ TEST_P(LanguagesTest, EveryTextIsTranslatedWithItsPlaceholdersAndHasItsGlyphs) {
         EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(row.eng)) << row.index;
         EXPECT_FALSE(Label(text).LacksGlyph()) << row.index;
         if (GetParam() == std::string_view("en")) {
-            const bool hasWords = std::ranges::any_of(text, [](unsigned char sign) { return std::islower(sign); });
+            const bool hasWords =
+                std::ranges::any_of(text, [](unsigned char sign) { return std::islower(sign); });
             EXPECT_FALSE(hasWords && row.kor == text) << row.index << " is not translated";
             EXPECT_TRUE(row.hi == text && row.pl == text) << row.index;
         } else if (row.eng.size() > kLongestSharedText) {
@@ -93,9 +96,7 @@ TEST_P(LanguagesTest, TheStageAndItsPopupsFitTheirTexts) {
     Enter(stage);
     Match().StartGame();
     CheckOpenPopup(Popup::Mission, "Mission");
-    Tap("Play");
-    ASSERT_TRUE(WaitForPopup(-1));
-    Settle();
+    StartPlay();
 
     for (int combo = 4; combo <= 9; ++combo) Screen().ComboText(combo);
     Screen().ShufflingText();
@@ -126,8 +127,10 @@ TEST_P(LanguagesTest, TheStageAndItsPopupsFitTheirTexts) {
 }
 
 TEST_P(LanguagesTest, EverySpeechOfTheTutorialFitsItsBox) {
-    Enter(FullStage(), 9999);
+    Enter(FullStage());
     TutorialManager& tutorial = *TutorialManager::Instance;
+    tutorial.List_TutoInfo =
+        FromJson<std::vector<TutorialInfo>>(ReadWholeFile(Resources::Root() / "Data/Tutorial.txt").value());
     ASSERT_FALSE(tutorial.List_TutoInfo.empty());
     for (const TutorialInfo& page : tutorial.List_TutoInfo) {
         tutorial.OnClick_Skip();
@@ -138,7 +141,8 @@ TEST_P(LanguagesTest, EverySpeechOfTheTutorialFitsItsBox) {
     Check("Tutorial");
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LanguagesTest, testing::Values("ko", "en", "ja", "zh_TW", "zh_CN", "de", "fr", "ru"),
+INSTANTIATE_TEST_SUITE_P(All, LanguagesTest,
+                         testing::Values("ko", "en", "ja", "zh_TW", "zh_CN", "de", "fr", "ru"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace
