@@ -20,6 +20,15 @@ constexpr int kFreshFor = 25;
 /// An ingredient grows likelier with every stage that it sits out, up to this many.
 constexpr int kLongestRest = 30;
 
+/// Later on, a board with nothing but a few single things looks empty.
+constexpr int kLastBareStage = 100;
+constexpr std::size_t kMostIngredients = 3;
+
+bool FillsTheBoard(const Record* ingredient) {
+    return std::ranges::any_of(ingredient->All("paint"),
+                               [](const Words& paint) { return paint.at(1) == "floor" || paint.at(1) == "heap"; });
+}
+
 bool ShareASlot(const Record& a, const Record& b) {
     const Words slots = a.First("slot");
     const Words others = b.First("slot");
@@ -149,13 +158,19 @@ Composer::Plan Composer::MakePlan(int number, const std::vector<MissionType>& av
                                      : weightOf(lead);
                       }));
     }
-    const Record& lead = *chosen.front();
-    const int twists = practised ? 0 : std::max(DrawTwistCount(place, random), lead.Has("paint") ? 0 : 1);
-    for (int i = 0; i < twists; ++i) {
+    const auto addTwist = [&](bool mustFill) {
         const Record* twist = DrawWeighted(m_Ingredients, random, [&](const Record& ingredient) {
-            return ingredient.Has("lead-only") ? 0 : weightOf(ingredient);
+            return ingredient.Has("lead-only") || (mustFill && !FillsTheBoard(&ingredient)) ? 0 : weightOf(ingredient);
         });
         if (twist) chosen.push_back(twist);
+    };
+    const Record& lead = *chosen.front();
+    const int twists = practised ? 0 : std::max(DrawTwistCount(place, random), lead.Has("paint") ? 0 : 1);
+    for (int i = 0; i < twists; ++i) addTwist(false);
+    const bool isFirstPractice = practised && place == ArrivalOf(*practised) + 1;
+    if (place > kLastBareStage && !isFirstPractice && chosen.size() < kMostIngredients &&
+        std::ranges::none_of(chosen, FillsTheBoard)) {
+        addTwist(true);
     }
     const std::vector<Words> orders = lead.All("goals");
     return {chosen, orders[random.Int(0, static_cast<int>(orders.size()))]};
