@@ -45,7 +45,7 @@ bool CalibrateAll(const Request& request) {
     const StageLines tunings = ReadStageLines(paths::kTuning);
     const bool complete = UpdateLines(
         request, paths::kTuning,
-        "Written by `compose calibrate`: stage, variant, extra colours, goal percent, moves, three stars.",
+        "Written by `compose calibrate`: stage, variant, extra colours, goal %, side order, moves, three stars.",
         [&](int number) { return Calibrate(composer, number, TuningOf(tunings, number).variant + request.redo).ToText(); });
     WriteStages(request.stages);
     return RecordSeeds(request) && complete;

@@ -21,6 +21,8 @@ constexpr int kShortStage = 14;
 constexpr int kLongStage = 38;
 constexpr int kLeastGoalPercent = 50;
 constexpr int kMostGoalPercent = 300;
+/// About how many pieces of one colour out of five a move collects.
+constexpr int kPiecesPerMove = 3;
 constexpr int kNeverCleared = kMostMoves + 10;
 
 double TargetOf(const Composer& composer, int number) {
@@ -70,6 +72,10 @@ bool Adjust(Tuning& tuning, const Sketch& sketch, int needed, int wanted) {
     const int percent = std::clamp(tuning.goalPercent * wanted / needed, kLeastGoalPercent, kMostGoalPercent);
     if (HasCountedGoal(sketch) && percent != tuning.goalPercent) {
         tuning.goalPercent = percent;
+        return true;
+    }
+    if (!HasCountedGoal(sketch) && needed < wanted && tuning.sideOrder == 0 && tuning.extraColors == 0) {
+        tuning.sideOrder = kPiecesPerMove * wanted;
         return true;
     }
     if (sketch.Has("colors") || tuning.extraColors != 0) return false;

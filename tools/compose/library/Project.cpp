@@ -13,10 +13,6 @@ Tuning TuningOf(const StageLines& tunings, int number) {
     return tunings.contains(number) ? Tuning::FromWords(tunings.at(number)) : Tuning{};
 }
 
-std::string LayoutOf(const Stage& stage) {
-    return ToJson(stage.panels) + ToJson(stage.items) + ToJson(stage.DropDirs);
-}
-
 void WriteStages(const std::vector<int>& numbers) {
     const Composer composer(paths::kSources);
     const StageLines tunings = ReadStageLines(paths::kTuning);

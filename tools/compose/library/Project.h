@@ -1,12 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "compose/library/Tuning.h"
-#include "foundation/stage/Stage.h"
 
 namespace crumbtrail::compose {
 
@@ -24,8 +21,5 @@ Tuning TuningOf(const StageLines& tunings, int number);
 
 /// Writes the files of the given stages, the world file and the tutorial.
 void WriteStages(const std::vector<int>& numbers);
-
-/// What a stage's board looks like, whatever its colours and goals.
-std::string LayoutOf(const Stage& stage);
 
 }  // namespace crumbtrail::compose

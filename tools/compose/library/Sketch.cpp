@@ -52,6 +52,9 @@ void AddGoals(Stage& stage, const Sketch& sketch, const Tuning& tuning, const Pa
             goal.count = Rounded((ToNumber(word.substr(equals + 1)) * tuning.goalPercent + 50) / 100);
         stage.missionInfo.push_back(goal);
     }
+    if (tuning.sideOrder > 0) {
+        stage.missionInfo.push_back({MissionType::OrderN, static_cast<MissionKind>(palette.at(nextColor)), Rounded(tuning.sideOrder)});
+    }
     if (stage.missionInfo.empty()) throw DataError("there is no goal");
     stage.missionType = stage.missionInfo.front().type;
     const std::pair<MissionType, bool&> flags[] = {

@@ -8,12 +8,12 @@
 namespace crumbtrail::compose {
 
 std::string Tuning::ToText() const {
-    return fmt::format("{} {} {} {} {}", variant, extraColors, goalPercent, moves, fmt::join(stars, " "));
+    return fmt::format("{} {} {} {} {} {}", variant, extraColors, goalPercent, sideOrder, moves, fmt::join(stars, " "));
 }
 
 Tuning Tuning::FromWords(const Words& words) {
     const auto at = [&words](int index) { return ToNumber(words.at(index)); };
-    return {at(0), at(1), at(2), at(3), {at(4), at(5), at(6)}};
+    return {at(0), at(1), at(2), at(3), at(4), {at(5), at(6), at(7)}};
 }
 
 StageLines ReadStageLines(const std::filesystem::path& file) {

@@ -14,6 +14,7 @@ struct Tuning {
     int variant = 0;        ///< Which of the composer's attempts is used.
     int extraColors = 0;    ///< More or fewer than the sketch asks for.
     int goalPercent = 100;  ///< Scales the goals that the board does not fix.
+    int sideOrder = 0;      ///< So many pieces of one colour are a further goal.
     int moves = 30;
     std::array<int, 3> stars{5000, 15000, 25000};
 

@@ -60,6 +60,7 @@ void PointAt(Json& page, int target) {
         {{"index", target}, {"bound", {kTargetWidths[target], kTargetHeight}}, {"arrow", true}});
     page["m_ArrowBottom"] = target < kFirstBooster;
     page["m_TalkBox_Hight"] = 0;
+    if (target == 0) page["m_CharacterPosition"] = "Right";  // Out of the arrow's way.
 }
 
 Json MakePage(const Sketch& sketch, int index, const Words& words) {
