@@ -19,8 +19,9 @@ Stage Build(const std::string& source) {
 }
 
 TEST(Composer, MirrorsADrawingAndCountsItsGoals) {
-    const Stage stage = Build("goals Bread\ndraw board Bread_Block Belt\n"
-                              "ooooo ..... .....\nooooo ..... >>>..\nooooo .2..3 .....\n");
+    const Stage stage = Build(
+        "goals Bread\ndraw board Bread_Block Belt\n"
+        "ooooo ..... .....\nooooo ..... >>>..\nooooo .2..3 .....\n");
     EXPECT_EQ(stage.missionInfo.at(0).count, 7);
     EXPECT_EQ(stage.panels[CellIndex(7, 2)].listinfo.back().defence, 2);
     const ConveyerBeltInfo start = stage.panels[CellIndex(8, 1)].Find(PanelType::ConveyerBelt)->BeltInfo();

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "autoplay/library/Play.h"
@@ -38,7 +37,8 @@ TEST(ShippedStages, LoadAndAreWellMade) {
         SCOPED_TRACE(number);
         EXPECT_GE(stage.limit_Move, kFewestMoves);
         EXPECT_LE(stage.limit_Move, kMostMoves);
-        EXPECT_TRUE(0 < stage.scoreStar1 && stage.scoreStar1 < stage.scoreStar2 && stage.scoreStar2 < stage.scoreStar3);
+        EXPECT_TRUE(0 < stage.scoreStar1 && stage.scoreStar1 < stage.scoreStar2 &&
+                    stage.scoreStar2 < stage.scoreStar3);
         EXPECT_EQ(FindDeadCell(stage), std::nullopt);
         const std::string layout = ToJson(stage.panels) + ToJson(stage.items) + ToJson(stage.DropDirs);
         EXPECT_EQ(layouts.emplace(layout, number).first->second, number) << "share a layout";
@@ -63,19 +63,26 @@ void ExpectAllInUse(Uses uses, std::vector<Enum> exempt = {}) {
     for (const auto& [member, name] : AllMembers<Enum>()) {
         if (std::ranges::count(exempt, member) > 0) continue;
         const Enum wanted = member;
-        EXPECT_GE(std::ranges::count_if(Stages(), [&](const auto& entry) { return uses(entry.second, wanted); }), 3) << name;
+        EXPECT_GE(
+            std::ranges::count_if(Stages(), [&](const auto& entry) { return uses(entry.second, wanted); }), 3)
+            << name;
     }
 }
 
 TEST(ShippedStages, UseEverythingSeveralTimes) {
-    ExpectAllInUse<MissionType>([](const Stage& stage, MissionType type) { return stage.missionType == type; });
+    ExpectAllInUse<MissionType>(
+        [](const Stage& stage, MissionType type) { return stage.missionType == type; });
     ExpectAllInUse<PanelType>([](const Stage& stage, PanelType type) {
-        return std::ranges::any_of(stage.panels, [type](const Pannels& cell) { return cell.Find(type) != nullptr; });
+        return std::ranges::any_of(stage.panels,
+                                   [type](const Pannels& cell) { return cell.Find(type) != nullptr; });
     });
-    ExpectAllInUse<ItemType>([](const Stage& stage, ItemType type) { return std::ranges::count(stage.items, type) > 0; },
-                             {ItemType::CondItem_Last, ItemType::BonusCross, ItemType::BonusBomb});
+    ExpectAllInUse<ItemType>(
+        [](const Stage& stage, ItemType type) { return std::ranges::count(stage.items, type) > 0; },
+        {ItemType::CondItem_Last, ItemType::BonusCross, ItemType::BonusBomb});
     ExpectAllInUse<DROP_DIR>(
-        [](const Stage& stage, DROP_DIR side) { return std::ranges::count(stage.DropDirs, std::vector{side}) > 0; },
+        [](const Stage& stage, DROP_DIR side) {
+            return std::ranges::count(stage.DropDirs, std::vector{side}) > 0;
+        },
         {DROP_DIR::List});
 }
 
@@ -99,7 +106,9 @@ TEST(ShippedStages, EverySwapThatTheTutorialShowsMakesTheShownMatchOnAnySeed) {
         const auto holes = page.value("List_MaskBoard", nlohmann::json::array());
         if (holes.size() < 2 || !holes[1].value("touch", false)) continue;
         ++swaps;
-        const auto cell = [&holes](int hole) { return CellIndex(holes[hole]["coordinate"][0], holes[hole]["coordinate"][1]); };
+        const auto cell = [&holes](int hole) {
+            return CellIndex(holes[hole]["coordinate"][0], holes[hole]["coordinate"][1]);
+        };
         std::size_t shownCells = 0;
         autoplay::PlayOptions options;
         options.script.emplace();

@@ -36,7 +36,8 @@ bool UpdateLines(const Request& request, const std::filesystem::path& file, cons
 }
 
 bool RecordSeeds(const Request& request) {
-    return UpdateLines(request, paths::kSeeds, "Written by `compose seeds`: a stage, and a seed that clears it.",
+    return UpdateLines(request, paths::kSeeds,
+                       "Written by `compose seeds`: a stage, and a seed that clears it.",
                        [](int number) { return std::to_string(FindClearingSeed(number)); });
 }
 
@@ -45,8 +46,11 @@ bool CalibrateAll(const Request& request) {
     const StageLines tunings = ReadStageLines(paths::kTuning);
     const bool complete = UpdateLines(
         request, paths::kTuning,
-        "Written by `compose calibrate`: stage, variant, extra colours, goal %, side order, moves, three stars.",
-        [&](int number) { return Calibrate(composer, number, TuningOf(tunings, number).variant + request.redo).ToText(); });
+        "Written by `compose calibrate`: stage, variant, extra colours, goal %, side order, moves, three "
+        "stars.",
+        [&](int number) {
+            return Calibrate(composer, number, TuningOf(tunings, number).variant + request.redo).ToText();
+        });
     WriteStages(request.stages);
     return RecordSeeds(request) && complete;
 }
@@ -74,18 +78,23 @@ int Run(int argc, char** argv) {
         CLI::App* command = app.add_subcommand(name, help)->callback(std::move(run));
         command->add_option("stages", request.stages, "Stage numbers; all by default")
             ->check(CLI::IsMember(AllStageNumbers()).description(""));
-        command->add_option("--jobs", request.jobs, "Processes that play at once")->check(CLI::PositiveNumber);
+        command->add_option("--jobs", request.jobs, "Processes that play at once")
+            ->check(CLI::PositiveNumber);
         return command;
     };
-    add("write", "Write the stage files, the world file and the tutorial", [&] { WriteStages(request.stages); });
-    add("calibrate", "Set limits, goals and stars by playing; then write, and record seeds",
-        [&] { sound = CalibrateAll(request); })
-        ->add_flag("--redo", request.redo, "Give each composed stage a new layout");
-    add("seeds", "Record a seed that clears each stage, for the tests", [&] { sound = RecordSeeds(request); });
-    add("measure", "Measure the clear rates, and fail if they are out of bounds", [&] { sound = Measure(request); })
+    add("write", "Write the stage files, the world file and the tutorial",
+        [&] { WriteStages(request.stages); });
+    add("calibrate", "Set limits, goals and stars by playing; then write, and record seeds", [&] {
+        sound = CalibrateAll(request);
+    })->add_flag("--redo", request.redo, "Give each composed stage a new layout");
+    add("seeds", "Record a seed that clears each stage, for the tests",
+        [&] { sound = RecordSeeds(request); });
+    add("measure", "Measure the clear rates, and fail if they are out of bounds",
+        [&] { sound = Measure(request); })
         ->add_option("--plays", request.plays, "Plays of each stage")
         ->check(CLI::PositiveNumber);
-    add("sheets", "Draw contact sheets of the opening boards", [&] { DrawContactSheets(request.stages, request.folder); })
+    add("sheets", "Draw contact sheets of the opening boards",
+        [&] { DrawContactSheets(request.stages, request.folder); })
         ->add_option("--to", request.folder, "The folder for the pictures")
         ->required();
     CLI11_PARSE(app, argc, argv);
@@ -95,7 +104,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace crumbtrail::compose
 
-int main(int argc, char** argv) try { return crumbtrail::compose::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    return crumbtrail::compose::Run(argc, argv);
+} catch (const std::exception& error) {
     fmt::print(stderr, "compose: {}\n", error.what());
     return crumbtrail::compose::kRefused;
 }

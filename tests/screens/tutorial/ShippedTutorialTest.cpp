@@ -4,6 +4,7 @@
 #include "foundation/tables/TableDataManager.h"
 #include "pieces/collectables/JellyMon.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/system/Files.h"
 #include "screens/stage/StageScreenFixture.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 class ShippedTutorialTest : public StageScreenFixture {
 protected:
+    ShippedTutorialTest() {
+        // The fixture starts the game without lessons.
+        const auto file = Resources::Root() / "Data/Tutorial.txt";
+        Tutorial().List_TutoInfo = FromJson<std::vector<TutorialInfo>>(ReadWholeFile(file).value());
+    }
+
     static TutorialManager& Tutorial() { return *TutorialManager::Instance; }
 
     static void FillTheMonster() {
@@ -27,7 +34,8 @@ protected:
             if (hole.touch) touched.emplace_back(hole.coordinate[0], hole.coordinate[1]);
         }
         if (touched.size() == 1) FillTheMonster();
-        ASSERT_TRUE(WaitUntil([&] { return Tutorial().Root->IsActive() && Tutorial().CurrentInfo == &page; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return Tutorial().Root->IsActive() && Tutorial().CurrentInfo == &page; }));
         Wait(0.4f);
         EXPECT_TRUE(Says(LocalText(page.m_TextTableIndex)));
         ExpectTextsFit();
@@ -39,7 +47,8 @@ protected:
         } else {
             Swap(touched[0], touched[1]);
         }
-        ASSERT_TRUE(WaitUntil([&] { return !Tutorial().Root->IsActive() || Tutorial().CurrentInfo != &page; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return !Tutorial().Root->IsActive() || Tutorial().CurrentInfo != &page; }));
     }
 };
 

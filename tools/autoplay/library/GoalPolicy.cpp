@@ -10,7 +10,7 @@ namespace {
 constexpr float kForGoal = 8;
 constexpr float kBlocker = 2;
 constexpr float kUrgentTimeBomb = 60;  ///< Divided by its moves left.
-constexpr float kFeedsMonster = 3;  ///< For each piece that it eats.
+constexpr float kFeedsMonster = 3;     ///< For each piece that it eats.
 constexpr float kCombination = 45;
 /// A special piece that a match leaves: a butterfly, a line, a bomb or cross, a rainbow.
 constexpr float kButterfly = 8, kLine = 12, kCrossing = 16, kRainbow = 28;
@@ -72,7 +72,8 @@ float WorthOfPanel(const Board& cell, const Item* nextDoor) {
     if (cell.m_ListPanel.empty()) return 0;
     const Panel& top = *cell.m_ListPanel.back();
     if (!top.PanelBrust || top.Defence < 1 || (nextDoor && !top.ArountBrust)) return 0;
-    if (nextDoor && top.m_PanelType == PanelType::Cracker && ColorType{top.Defence} != nextDoor->m_Color) return 0;
+    if (nextDoor && top.m_PanelType == PanelType::Cracker && ColorType{top.Defence} != nextDoor->m_Color)
+        return 0;
     return WorthIf(GoalOf(top.m_PanelType), kBlocker);
 }
 
@@ -121,8 +122,10 @@ float WorthOfFiring(const Board& cell) {
         case ItemType::Butterfly: return kForGoal;
         case ItemType::Line_X: return WorthOfBlast(cell, [](const Board&, int, int dy) { return dy == 0; });
         case ItemType::Line_Y: return WorthOfBlast(cell, [](const Board&, int dx, int) { return dx == 0; });
-        case ItemType::Line_C: return WorthOfBlast(cell, [](const Board&, int dx, int dy) { return dx == dy; });
-        case ItemType::Bomb: return WorthOfBlast(cell, [](const Board&, int dx, int dy) { return dx < 2 && dy < 2; });
+        case ItemType::Line_C:
+            return WorthOfBlast(cell, [](const Board&, int dx, int dy) { return dx == dy; });
+        case ItemType::Bomb:
+            return WorthOfBlast(cell, [](const Board&, int dx, int dy) { return dx < 2 && dy < 2; });
         default: return 0;
     }
 }
@@ -134,8 +137,9 @@ std::pair<ItemType, float> LeftBehind(const Board::List& cells) {
     const auto inColumn = std::ranges::count(cells, centre.X, &Board::X);
     if (std::max(inRow, inColumn) >= 5) return {ItemType::Rainbow, kRainbow};
     if (std::min(inRow, inColumn) >= 3) {
-        const auto beside = std::ranges::count_if(
-            cells, [&](const Board* cell) { return std::abs(cell->X - centre.X) + std::abs(cell->Y - centre.Y) == 1; });
+        const auto beside = std::ranges::count_if(cells, [&](const Board* cell) {
+            return std::abs(cell->X - centre.X) + std::abs(cell->Y - centre.Y) == 1;
+        });
         return {beside == 2 ? ItemType::Bomb : ItemType::Line_C, kCrossing};
     }
     if (std::max(inRow, inColumn) == 4) return {ItemType::Line_X, kLine};
@@ -146,7 +150,8 @@ float WorthOfMatch(const Board::List& cells) {
     if (cells.empty()) return 0;
     auto [special, worth] = LeftBehind(cells);
     worth += BonusIfWanted(special);
-    if (special != ItemType::Normal && std::ranges::any_of(cells.back()->Sides(), IsSpecial)) worth += kPairedUp;
+    if (special != ItemType::Normal && std::ranges::any_of(cells.back()->Sides(), IsSpecial))
+        worth += kPairedUp;
     const bool onJam = std::ranges::any_of(cells, &Board::m_IsJamBoard);
     for (const Board* cell : cells) {
         worth += WorthOfHit(*cell, onJam) + kPerRow * cell->Y;
@@ -164,7 +169,8 @@ float WorthOfMatch(const Board::List& cells) {
 
 float WorthOfCombination(const Board& from, const Board& to) {
     const float pieces = WorthOfPiece(*from.m_Item) + WorthOfPiece(*to.m_Item);
-    if (IsSpecial(&from) && IsSpecial(&to)) return kCombination + pieces + WorthOfFiring(from) + WorthOfFiring(to);
+    if (IsSpecial(&from) && IsSpecial(&to))
+        return kCombination + pieces + WorthOfFiring(from) + WorthOfFiring(to);
     if (from.Holds(ItemType::Ghost) || to.Holds(ItemType::Ghost)) return kCombination;
     const ColorType color = (from.Holds(ItemType::Rainbow) ? to : from).m_Item->m_Color;
     return pieces + WorthOfBlast(to, [color](const Board& cell, int, int) {
@@ -178,7 +184,8 @@ float WorthOf(const Offer& offer) {
     if (offer.move.kind == Move::Kind::Combination) return WorthOfCombination(from, to);
     // A jump costs no move, so it comes before any other.
     if (offer.move.kind == Move::Kind::Jump)
-        return 100 * kCombination + WorthOfBlast(to, [](const Board&, int dx, int dy) { return dx < 2 && dy < 2; });
+        return 100 * kCombination +
+               WorthOfBlast(to, [](const Board&, int dx, int dy) { return dx < 2 && dy < 2; });
     std::swap(from.m_Item, to.m_Item);
     const float worth = WorthOfMatch(offer.atTo) + WorthOfMatch(offer.atFrom);
     std::swap(from.m_Item, to.m_Item);

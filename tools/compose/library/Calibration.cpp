@@ -61,13 +61,15 @@ int MovesNeeded(Stage stage, double target, int plays) {
         return result.outcome == autoplay::Outcome::Clear ? kMostMoves - result.movesLeft : kNeverCleared;
     });
     const auto miss = [&](int limit) {
-        return std::abs(static_cast<double>(std::ranges::upper_bound(moves, limit) - moves.begin()) / plays - target);
+        return std::abs(static_cast<double>(std::ranges::upper_bound(moves, limit) - moves.begin()) / plays -
+                        target);
     };
     const int limit = Quantile(moves, target);
     return limit != kNeverCleared && miss(limit - 1) < miss(limit) ? limit - 1 : limit;
 }
 
-/// Brings the stage nearer to `wanted` moves by its goals, or else by its colours. False if neither can change.
+/// Brings the stage nearer to `wanted` moves by its goals, or else by its colours. False if neither can
+/// change.
 bool Adjust(Tuning& tuning, const Sketch& sketch, int needed, int wanted) {
     const int percent = std::clamp(tuning.goalPercent * wanted / needed, kLeastGoalPercent, kMostGoalPercent);
     if (HasCountedGoal(sketch) && percent != tuning.goalPercent) {

@@ -25,8 +25,9 @@ constexpr int kLastBareStage = 100;
 constexpr std::size_t kMostIngredients = 3;
 
 bool FillsTheBoard(const Record* ingredient) {
-    return std::ranges::any_of(ingredient->All("paint"),
-                               [](const Words& paint) { return paint.at(1) == "floor" || paint.at(1) == "heap"; });
+    return std::ranges::any_of(ingredient->All("paint"), [](const Words& paint) {
+        return paint.at(1) == "floor" || paint.at(1) == "heap";
+    });
 }
 
 bool ShareASlot(const Record& a, const Record& b) {
@@ -160,7 +161,9 @@ Composer::Plan Composer::MakePlan(int number, const std::vector<MissionType>& av
     }
     const auto addTwist = [&](bool mustFill) {
         const Record* twist = DrawWeighted(m_Ingredients, random, [&](const Record& ingredient) {
-            return ingredient.Has("lead-only") || (mustFill && !FillsTheBoard(&ingredient)) ? 0 : weightOf(ingredient);
+            return ingredient.Has("lead-only") || (mustFill && !FillsTheBoard(&ingredient))
+                       ? 0
+                       : weightOf(ingredient);
         });
         if (twist) chosen.push_back(twist);
     };

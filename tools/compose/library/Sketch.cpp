@@ -53,7 +53,8 @@ void AddGoals(Stage& stage, const Sketch& sketch, const Tuning& tuning, const Pa
         stage.missionInfo.push_back(goal);
     }
     if (tuning.sideOrder > 0) {
-        stage.missionInfo.push_back({MissionType::OrderN, static_cast<MissionKind>(palette.at(nextColor)), Rounded(tuning.sideOrder)});
+        stage.missionInfo.push_back({MissionType::OrderN, static_cast<MissionKind>(palette.at(nextColor)),
+                                     Rounded(tuning.sideOrder)});
     }
     if (stage.missionInfo.empty()) throw DataError("there is no goal");
     stage.missionType = stage.missionInfo.front().type;

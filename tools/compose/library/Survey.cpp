@@ -50,7 +50,8 @@ std::string Row(const std::string& name, const Group& group) {
     if (group.stages == 0) return {};
     return fmt::format("{:<8} {:>6} {:>7.0f}% {:>6.0f}% {:>8.0f}% {:>7.0f}%\n", name, group.stages,
                        100 * Share(group.clears, group.plays), 100 * group.lowestRate,
-                       100 * Share(group.twoStars, group.clears), 100 * Share(group.threeStars, group.clears));
+                       100 * Share(group.twoStars, group.clears),
+                       100 * Share(group.threeStars, group.clears));
 }
 
 autoplay::PlayResult Play(const Stage& stage, int number, int seed) {
@@ -97,13 +98,15 @@ std::vector<std::string> FindBreaches(const std::map<int, Tally>& stages) {
     std::vector<std::string> breaches;
     for (const auto& [number, tally] : stages) {
         if (Share(tally.clears, tally.plays) < (number <= kOpeningStages ? kLeastOpeningRate : kLeastRate))
-            breaches.push_back(fmt::format("stage {} is cleared in {} of {} plays", number, tally.clears, tally.plays));
+            breaches.push_back(
+                fmt::format("stage {} is cleared in {} of {} plays", number, tally.clears, tally.plays));
     }
     for (int part = 0; part < kMapPartCount; ++part) {
         const Group group = GroupOfPart(stages, part);
         const auto expect = [&](const char* what, double share, double aim) {
             if (group.stages == kMapPartSizes[part] && std::abs(share - aim) > kTolerance)
-                breaches.push_back(fmt::format("map {}: {:.0f}% {}, not about {:.0f}%", part + 1, 100 * share, what, 100 * aim));
+                breaches.push_back(fmt::format("map {}: {:.0f}% {}, not about {:.0f}%", part + 1, 100 * share,
+                                               what, 100 * aim));
         };
         expect("are clears", Share(group.clears, group.plays), TargetOfPart(part));
         expect("earn two stars", Share(group.twoStars, group.clears), kTwoStarShare);

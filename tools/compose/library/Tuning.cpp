@@ -8,7 +8,8 @@
 namespace crumbtrail::compose {
 
 std::string Tuning::ToText() const {
-    return fmt::format("{} {} {} {} {} {}", variant, extraColors, goalPercent, sideOrder, moves, fmt::join(stars, " "));
+    return fmt::format("{} {} {} {} {} {}", variant, extraColors, goalPercent, sideOrder, moves,
+                       fmt::join(stars, " "));
 }
 
 Tuning Tuning::FromWords(const Words& words) {

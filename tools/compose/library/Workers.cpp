@@ -1,13 +1,12 @@
 #include "compose/library/Workers.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <sstream>
 #include <system_error>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace crumbtrail::compose {
 namespace {
@@ -27,7 +26,8 @@ void Answer(int pipe, int number, const std::function<std::string(int)>& work) t
 
 }  // namespace
 
-StageLines RunForEach(const std::vector<int>& numbers, int jobs, const std::function<std::string(int)>& work) {
+StageLines RunForEach(const std::vector<int>& numbers, int jobs,
+                      const std::function<std::string(int)>& work) {
     int ends[2];
     Checked(pipe(ends));
     for (int job = 0; job < jobs; ++job) {
