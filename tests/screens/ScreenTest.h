@@ -20,6 +20,7 @@ public:
     void ShowInterstitialAd() override { ++interstitialsShown; }
     void ShowBannerAd() override { bannerShown = !removed; }
     void HideBannerAd() override { bannerShown = false; }
+    float BannerHeight() const override { return bannerShown ? 90 : 0; }
     void RemoveAds() override { removed = true; }
 
     bool rewardedReady = true, interstitialReady = false, bannerShown = false, removed = false;

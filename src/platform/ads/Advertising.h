@@ -19,6 +19,8 @@ public:
     /// At the top of the screen.
     virtual void ShowBannerAd() {}
     virtual void HideBannerAd() {}
+    /// How much of the screen the banner covers now, in interface units.
+    virtual float BannerHeight() const { return 0; }
 
     /// No more banners or interstitials. Rewarded advertisements stay.
     virtual void RemoveAds() {}

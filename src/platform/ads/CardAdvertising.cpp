@@ -115,6 +115,10 @@ void CardAdvertising::HideBannerAd() {
     Dismiss(s_Banner);
 }
 
+float CardAdvertising::BannerHeight() const {
+    return s_Banner.Get() ? s_Banner->GetInChildren<SpriteRenderer>()->Size().y : 0;
+}
+
 void CardAdvertising::RemoveAds() {
     m_Removed = true;
     HideBannerAd();

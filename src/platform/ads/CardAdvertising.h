@@ -33,6 +33,7 @@ public:
     void ShowInterstitialAd() override;
     void ShowBannerAd() override;
     void HideBannerAd() override;
+    float BannerHeight() const override;
     void RemoveAds() override;
     bool IsShowing() const override { return s_Card.Get() != nullptr; }
 

@@ -1,5 +1,7 @@
 // The layout of the world map's menu.
 
+#include "platform/ads/Advertising.h"
+#include "platform/runtime/Devices.h"
 #include "platform/scene/UiPanel.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/TextInput.h"
@@ -18,6 +20,12 @@ constexpr float kTopRow = 582, kBottomRow = -572, kColumn = 298;
 constexpr Vec2 kGoldIcon{-306, kTopRow};
 constexpr float kBadgeSide = 100;
 constexpr int kFlyingGoldDepth = 1000;  ///< Over every pop-up.
+
+/// Moves its object down by as much as the advertising banner covers.
+class BelowBanner : public Component {
+public:
+    void OnAnimate() override { Object().SetLocalXY({0, -CurrentDevices().advertising->BannerHeight()}); }
+};
 
 /// A round cream button with a picture. What is seen of it is its first child.
 SceneObject& AddBadge(SceneObject& screen, std::string name, Sprite icon, Vec2 at, Action onClick) {
@@ -80,15 +88,15 @@ void AddSideButtons(SceneObject& screen, WorldMapUI& menu) {
     menu.package1 =
         &AddBadge(screen, "Packages", "icon_package", {kColumn, 470}, [&menu] { menu.PackageiconClick(); });
     menu.package1->Add<ButtonAniManager>(FaceOf(*menu.package1)).default_ani = true;
+}
+
+void AddMainButtons(SceneObject& screen, SceneObject& top, WorldMapUI& menu) {
+    MenuManager& buttons = screen.Add<MenuManager>();
+    AddRoundButton(top, "Options", ButtonColor::Pink, "icon_gear", {kColumn, kTopRow}, 88,
+                   [&buttons] { buttons.moveToOption(); });
     menu.mytruckpostion = &AddBadge(screen, "ToTruck", "icon_truck", {kColumn, kBottomRow + 130},
                                     [&menu] { menu.MyTruckPostionClick(); });
     menu.mytruckpostion->Add<ButtonAniManager>(FaceOf(*menu.mytruckpostion)).button_diplay = true;
-}
-
-void AddMainButtons(SceneObject& screen, WorldMapUI& menu) {
-    MenuManager& buttons = screen.Add<MenuManager>();
-    AddRoundButton(screen, "Options", ButtonColor::Pink, "icon_gear", {kColumn, kTopRow}, 88,
-                   [&buttons] { buttons.moveToOption(); });
     SceneObject& shop =
         AddBadge(screen, "Shop", "icon_shop", {-kColumn, kBottomRow}, [&buttons] { buttons.moveToShop(); });
     menu.supersaleicon = &AddIcon(shop, "icon_sale", {30, 44}, 60).Object();
@@ -145,11 +153,13 @@ void AddCheatPanel(SceneObject& screen, WorldMapUI& menu) {
 
 WorldMapUI& AddWorldMapMenu(SceneObject& screen) {
     WorldMapUI& menu = screen.Add<WorldMapUI>();
-    AddCounters(screen, menu);
-    AddSideButtons(screen, menu);
-    AddMainButtons(screen, menu);
-    AddFlyingGold(screen, menu);
-    AddCheatPanel(screen, menu);
+    SceneObject& top = screen.AddChild("Top");
+    top.Add<BelowBanner>();
+    AddCounters(top, menu);
+    AddSideButtons(top, menu);
+    AddMainButtons(screen, top, menu);
+    AddFlyingGold(top, menu);
+    AddCheatPanel(top, menu);
     return menu;
 }
 

@@ -54,6 +54,14 @@ TEST_F(MapViewTest, ScrollsWithinItsEndsAndOffersTheWayBackToTheTruck) {
     EXPECT_FALSE(Shown("ToTruck"));
 }
 
+TEST_F(MapViewTest, TheMenuMakesRoomForTheBanner) {
+    EnterMapAt(3);
+    const float top = ScreenPosition(*Shown("Options")).y;
+    m_Ads->ShowBannerAd();
+    Step();
+    EXPECT_NEAR(ScreenPosition(*Shown("Options")).y, top - m_Ads->BannerHeight(), 0.1f);
+}
+
 TEST_F(MapViewTest, AStoredPlacePastItsPartOrTheMapIsPutRight) {
     const struct {
         int part, stage, expectedPart, expectedStage;
