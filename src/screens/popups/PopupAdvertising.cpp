@@ -2,6 +2,8 @@
 
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
+#include "platform/ads/Advertising.h"
+#include "platform/runtime/Devices.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
 
@@ -23,6 +25,7 @@ bool Popup_Manager::addisplaychk() const {
 }
 
 void Popup_Manager::adddisplaysetting() {
+    if (!addisplaychk()) return;
     GameManager& game = *GameManager::Instance;
     game.m_gameresult_add_displaychk = false;
     ++game.m_fulladdisplaycnt;
@@ -39,7 +42,7 @@ void Popup_Manager::ResumeAdsChk() {
 void Popup_Manager::OnResumePauseChk() {
     GameManager& game = *GameManager::Instance;
     if (std::exchange(game.m_ratechk, false)) return game.ResumeAdsTimechk();
-    if (!popup_stack.empty()) return;
+    if (!popup_stack.empty() || CurrentDevices().advertising->IsShowing()) return;
     if (game.GetGameState() != GAMESTATE::ThreeMatch) return ResumeAdsChk();
 
     // Only a board at rest can be paused: a turn under way may end the stage beneath the pause.

@@ -45,6 +45,7 @@ public:
     // Counting the chances for advertisements (PopupAdvertising.cpp).
     /// Whether leaving the stage now is one.
     bool addisplaychk() const;
+    /// Counts it if it is, and starts the wait for the next.
     void adddisplaysetting();
     void ResumeAdsChk();
     /// The window has been restored.

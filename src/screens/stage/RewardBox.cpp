@@ -159,7 +159,7 @@ void RewardBox::ShowAd() {
 void RewardBox::OnAdCompleted() {
     if (std::exchange(indexads, 0) != 1) return;
     // These offer advertisements of their own: the box's was cut short, and this one is theirs.
-    for (const int popup : {Popup::Continue, Popup::Result, Popup::Shop}) {
+    for (const int popup : {Popup::Continue, Popup::Result, Popup::Shop, Popup::Pause}) {
         if (Popup_Manager::INSTANCE().IsOpen(popup)) return;
     }
     RewardResult();

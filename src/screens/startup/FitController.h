@@ -8,6 +8,7 @@
 namespace crumbtrail {
 
 /// Decides which side of the screen the interface is fitted to: the width, except on the listed ratios.
+/// A window letterboxes the game to its own proportions, where the two come to the same.
 class FitController : public Component {
 public:
     enum class Fit { Width, Height };

@@ -250,6 +250,36 @@ TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail)
     EXPECT_FALSE(SoundManager::Instance()->isBGM);
 }
 
+TEST_F(StagePopupsTest, RestoringTheWindowPausesTheStageUnlessAnAdvertisementIsShowing) {
+    m_Devices.advertising = MakeCardAdvertising();
+    PlayNewest(kFreeStage, FullStage());
+    const auto minimiseAndRestore = [this] {
+        Send({.type = InputEvent::Type::Pause});
+        Send({.type = InputEvent::Type::Resume});
+    };
+    minimiseAndRestore();
+    ASSERT_TRUE(WaitForPopup(Popup::Pause, 1));
+    Tap("Resume");
+    ASSERT_TRUE(WaitForPopup(-1));
+
+    m_Devices.advertising->ShowRewardedAd();
+    minimiseAndRestore();
+    EXPECT_EQ(Popups().Top(), -1);
+}
+
+TEST_F(StagePopupsTest, AGameOverIsAChanceForAnAdvertisementOnlyEveryThreeMinutes) {
+    PlayNewest(kFreeStage, Hopeless());
+    for (const int chances : {0, 1}) {
+        Wait(180.f * chances);
+        SwapUntil(Popup::Continue);
+        PressKey(Key::Back);
+        ASSERT_TRUE(WaitForPopup(Popup::GameOver));
+        EXPECT_EQ(Game().m_fulladdisplaycnt, chances);
+        Tap("Replay");
+        StartPlay();
+    }
+}
+
 TEST_F(StagePopupsTest, AnAdvertisementCardPaysOnlyAtItsEnd) {
     m_Devices.advertising = MakeCardAdvertising();
     PlayNewest(kPaidStage, Hopeless());

@@ -69,12 +69,15 @@ TEST_F(RewardBoxTest, ADeclinedBoxGivesNothingAndDoesNotComeBack) {
     EXPECT_FALSE(WaitUntil([] { return Shown("RewardBox"); }, 130));
 }
 
-TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortIsNotPaidForByTheShops) {
-    OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
-    Accept();
-    Popups().Popup_Push(Popup::Shop);
-    FinishAdvertisement();
-    EXPECT_EQ(MovesLeft(), 20);
+TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortIsNotPaidForByAPopups) {
+    for (const int popup : {Popup::Shop, Popup::Pause}) {
+        OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
+        Accept();
+        Popups().Popup_Push(popup);
+        FinishAdvertisement();
+        EXPECT_EQ(MovesLeft(), 20) << popup;
+        Popups().Init();
+    }
 }
 
 TEST_F(RewardBoxTest, AStageThatLostTheDrawNeverSeesOne) {

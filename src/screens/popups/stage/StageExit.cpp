@@ -29,7 +29,7 @@ void ShowStageBanner() {
 
 void CloseToMap(SceneObject& popup) {
     HideStageBanner();
-    if (Popup_Manager::INSTANCE().addisplaychk()) Popup_Manager::INSTANCE().adddisplaysetting();
+    Popup_Manager::INSTANCE().adddisplaysetting();
     popup.Get<Parent_Pop>()->MoveToBottom();
 }
 
