@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
@@ -16,7 +17,10 @@ Advertising& Ads() {
 }
 
 std::string PlayedStageTitle() {
-    return fmt::format("Stage {0}", StageItemManager::Instance->nowplaystage + 1);
+    // The editor's stage was not picked on the map.
+    const int stage = GameManager::Instance->isPlayFromEditor ? MatchManager::Instance->m_StageIndex
+                                                              : StageItemManager::Instance->nowplaystage + 1;
+    return fmt::format("Stage {0}", stage);
 }
 
 void HideStageBanner() {
