@@ -126,6 +126,14 @@ void PaintTablets(Stage& stage, Layer layer) {
     }
 }
 
+/// Whether a mark of this panel is a number of layers.
+bool IsLayered(PanelType type) {
+    using enum PanelType;
+    constexpr std::array kLayered{Stele_Hide,  Wafer_floor, S_Tree,   IceCream_Block,
+                                  Bread_Block, Lolly_Cage,  Ice_Cage, Bottle_Cage};
+    return std::ranges::count(kLayered, type) > 0;
+}
+
 void PaintPanels(Stage& stage, const Layer& layer, PanelType type, const Palette& palette) {
     for (const int cell : layer.Cells()) {
         const auto digit = [&] { return IndexIn("123456", layer.marks[cell]); };
@@ -146,13 +154,6 @@ bool LeavesNoRoom(PanelType type) {
 }
 
 }  // namespace
-
-bool IsLayered(PanelType type) {
-    using enum PanelType;
-    constexpr std::array kLayered{Stele_Hide,  Wafer_floor, S_Tree,   IceCream_Block,
-                                  Bread_Block, Lolly_Cage,  Ice_Cage, Bottle_Cage};
-    return std::ranges::count(kLayered, type) > 0;
-}
 
 PanelData& AddPanel(Stage& stage, int cell, PanelType type, int defence, int value) {
     if (LeavesNoRoom(type)) PutPiece(stage, cell, ItemType::None);

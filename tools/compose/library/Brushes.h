@@ -17,7 +17,4 @@ void Paint(Stage& stage, const Layer& layer, const Palette& palette);
 /// Adds a panel at its depth in the cell's stack.
 PanelData& AddPanel(Stage& stage, int cell, PanelType type, int defence = -1, int value = 0);
 
-/// Whether a mark of this panel is a number of layers.
-bool IsLayered(PanelType type);
-
 }  // namespace crumbtrail::compose

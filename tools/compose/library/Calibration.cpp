@@ -29,12 +29,15 @@ double TargetOf(const Composer& composer, int number) {
     // A stretch builds up to a hard stage, and a breather follows.
     constexpr double kWave[] = {-0.09, 0.12, 0.04, -0.02, -0.07, 0.10, 0.02, 0, -0.04, -0.06};
     constexpr double kSpecialLevelStep = 0.06;
+    constexpr double kAfterOpening = 0.62;
+    // Far enough above the lowest rate allowed that other seeds do not take a stage below it.
+    constexpr double kHardest = 0.37;
     if (number <= kOpeningStages) return 0.97;
-    // The opening lifts the first part's mean, so the rest of that part is like the second.
-    const double mean = TargetOfPart(std::max(PartOf(number), 1));
+    // The opening lifts the first part's mean, so the rest of that part lies below it.
+    const double mean = PartOf(number) == 0 ? kAfterOpening : TargetOfPart(PartOf(number));
     if (number > kSpecialStageBase) return mean + kSpecialLevelStep * (4 - number % 10);
     const bool isLesson = composer.Drawn().contains(number) && composer.Drawn().at(number).Has("teaches");
-    return isLesson ? mean + 0.2 : mean + kWave[number % std::size(kWave)] - 0.02;
+    return isLesson ? mean + 0.2 : std::max(mean + kWave[number % std::size(kWave)] - 0.02, kHardest);
 }
 
 template <typename Measure>
