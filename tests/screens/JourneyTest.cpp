@@ -29,6 +29,8 @@ protected:
         if (!match.IsAtRest()) return Step();
         if (match.m_UIMgr->isTutorial()) return PressKey(Key::Back);
 
+        if (std::exchange(m_Playing, match.m_StageIndex) != match.m_StageIndex)
+            Picture(fmt::format("journey-{:03}", m_Playing));
         const autoplay::Move move = autoplay::ChooseForGoals(autoplay::FindOffers(match), m_Choices);
         const Vec2 from = ScreenPosition(match.m_ListBoard[move.from]->Object());
         const Vec2 to = ScreenPosition(match.m_ListBoard[move.to]->Object());
@@ -65,6 +67,7 @@ protected:
     static bool IsCleared(int stage) { return Data().SSD_GetData(stage).TotalClearCnt > 0; }
 
     RandomStream m_Choices{1};
+    int m_Playing = 0;
 };
 
 /// Set CRUMBTRAIL_JOURNEY to the stage to go to, up to 500.
