@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "app/Install.h"
 #include "engine/StageTest.h"
-#include "foundation/json/Json.h"
 #include "foundation/tables/TableDataManager.h"
-#include "platform/system/Resources.h"
 #include "support/ScratchFolder.h"
 
 namespace crumbtrail {
@@ -30,18 +29,6 @@ Stage FirstStage() {
     return stage;
 }
 
-/// Copies the game into `folder`, with that stage and those pages for its own. Gives the program.
-fs::path Install(const ScratchFolder& folder) {
-    const fs::path program = folder.Path() / "bin/crumbtrail";
-    fs::create_directories(program.parent_path());
-    fs::create_directories(folder.Path() / "share");
-    fs::copy_file(CRUMBTRAIL_PROGRAM, program);
-    fs::copy(Resources::Root(), folder.Path() / "share/crumbtrail", fs::copy_options::recursive);
-    folder.Write("share/crumbtrail/Data/Stage/1.txt", ToJson(FirstStage()));
-    folder.Write("share/crumbtrail/Data/Tutorial.txt", kPages);
-    return program;
-}
-
 using FirstRunTest = GameFixture;
 
 TEST_F(FirstRunTest, InTheRealWindowLeavesTheFirstStagesGoldAndStarsInTheSave) {
@@ -52,8 +39,9 @@ TEST_F(FirstRunTest, InTheRealWindowLeavesTheFirstStagesGoldAndStarsInTheSave) {
 
     const ScratchFolder folder;
     const fs::path data = folder.Path() / "data";
+    const fs::path program = Install(folder, 1, FirstStage(), kPages);
     const std::string play =
-        fmt::format("'{}' '{}' '{}'", CRUMBTRAIL_PLAY_FIRST_RUN, Install(folder).string(), data.string());
+        fmt::format("'{}' '{}' '{}'", CRUMBTRAIL_PLAY_FIRST_RUN, program.string(), data.string());
     ASSERT_EQ(std::system(play.c_str()), 0);
 
     UseDataFolder(data);

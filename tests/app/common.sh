@@ -17,9 +17,9 @@ fail() {
     exit 1
 }
 
-# eventually WHAT COMMAND...
+# [patience=SECONDS] eventually WHAT COMMAND...
 eventually() {
-    local what=$1 deadline=$((SECONDS + 60))
+    local what=$1 deadline=$((SECONDS + ${patience:-60}))
     shift
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up waiting until $what"
@@ -38,3 +38,10 @@ start_display() {
     eventually "Xvfb is up" test -s display
     export DISPLAY=:$(<display)
 }
+
+has_opened() { grep -q "popup_index:*$1\$" game.log; }
+
+find_window() { eval "$(xdotool search --name '^Crumbtrail$' getwindowgeometry --shell)"; }
+
+# pixel X Y: where a point of the interface lies on the display, after find_window.
+pixel() { echo $((X + ($1 + 360) * WIDTH / 720)) $((Y + (640 - $2) * HEIGHT / 1280)); }

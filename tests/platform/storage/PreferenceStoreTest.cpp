@@ -77,7 +77,7 @@ TEST_F(PreferenceStoreTest, AFailedCommitKeepsTheLastGoodStateAndIsTriedAgain) {
         const FullDisk full;
         for (int frame = 0; frame < 200; ++frame) store.Commit();
     }
-    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_THAT(m_Errors, testing::ElementsAre(HasSubstr("cannot save, will try again")));
     EXPECT_EQ(AfterACrash(), (Entries{{"gold", "1"}}));
     EXPECT_EQ(store.GetString("gold"), "2");
 
@@ -106,6 +106,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
         EXPECT_TRUE(ReadWholeFile(fmt::format("{}.damaged-{}", m_File.string(), number++)) == damaged);
     }
     EXPECT_EQ(m_Errors.size(), 3u);
+    EXPECT_THAT(m_Errors, testing::Each(HasSubstr("the save is damaged")));
 }
 
 TEST_F(PreferenceStoreTest, AFolderInUseOrUnwritableIsRefused) {
