@@ -23,7 +23,7 @@ TEST_F(KillTest, LeavesASaveThatOpensWithNoHalfPurchase) {
     const char* wanted = std::getenv("CRUMBTRAIL_KILLS");
     const int kills = wanted ? std::stoi(wanted) : kShortRun;
     const ScratchFolder folder;
-    // play-and-kill strikes the foot of the second column.
+    // play-and-kill strikes the foot of the first column.
     const fs::path program = Install(folder, kStage, StageOf({"Y B", "B O", "O G", "G Y", "R B"}), "[]");
 
     // A first run goes straight to the newest stage, and hands out the first boosters on the way.
@@ -41,7 +41,7 @@ TEST_F(KillTest, LeavesASaveThatOpensWithNoHalfPurchase) {
     UseDataFolder(folder.Path() / "elsewhere");
 
     int bought = 0;
-    for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         const char* moment = kMoments[kill % std::size(kMoments)];
         SCOPED_TRACE(fmt::format("kill {}, at the {}", kill, moment));
         const fs::path data = folder.Path() / std::to_string(kill);
@@ -59,6 +59,7 @@ TEST_F(KillTest, LeavesASaveThatOpensWithNoHalfPurchase) {
         EXPECT_EQ(Data().MyGold + packs * price, kGold) << hammers << " hammers";
         // The welcome is whole too: the killed run gave all of it, or this one has.
         EXPECT_EQ(Data().MyItemCnt.back(), welcome.back());
+        if (HasFailure()) return;
         if (packs > 0) ++bought;
     }
 

@@ -39,7 +39,7 @@ start_display() {
     export DISPLAY=:$(<display)
 }
 
-has_opened() { grep -q "popup_index:*$1\$" game.log; }
+has_opened() { grep -qs "popup_index:*$1\$" game.log; }
 
 find_window() { eval "$(xdotool search --name '^Crumbtrail$' getwindowgeometry --shell)"; }
 
