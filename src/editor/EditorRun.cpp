@@ -52,7 +52,7 @@ void BuildTestPlay(SceneObject& root, int stage) {
     SceneObject& canvas = game.UICamera->AddCanvas(root, "TestPlay");
     canvas.Add<UiPanel>(kReturnButtonDepth);
     canvas.Add<TestPlay>(stage);
-    Button& back = AddButton(canvas, "GoToEditor", ButtonColor::Orange, {-255, 595}, {190, 72},
+    Button& back = AddButton(canvas, "GoToEditor", ButtonColor::Orange, {-265, -476}, {170, 60},
                              [] { MatchManager::Instance->GoToEditor(); });
     back.Object().GetInChildren<Label>()->SetText("Editor");
 }
