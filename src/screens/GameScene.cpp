@@ -12,6 +12,7 @@
 #include "screens/garage/UI_CarPort.h"
 #include "screens/map/WorldMapScene.h"
 #include "screens/popups/Popup_Manager.h"
+#include "screens/popups/base/SaveTroubleNotice.h"
 #include "screens/popups/menus/LanguagePop.h"
 #include "screens/popups/shop/Purchases.h"
 #include "screens/stage/StageScreen.h"
@@ -54,6 +55,7 @@ GameManager& BuildGameScene(SceneObject& root) {
     const Popup_Manager& manager = Popup_Manager::AddTo(popups);
     popups.Add<DeviceLanguageScript>().lp = &manager.Get<LanguagePop>(Popup::Language);
     Loading::AddTo(popups);
+    popups.Add<SaveTroubleNotice>();
     return game;
 }
 

@@ -87,6 +87,10 @@ bool StorageError::IsDamage() const {
     return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB || m_Code == SQLITE_ERROR;
 }
 
+bool StorageError::IsDiskFull() const {
+    return m_Code == SQLITE_FULL;
+}
+
 void PreferenceFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
@@ -149,6 +153,7 @@ void PreferenceFile::SetAside(const StorageError& damage) {
         fs::rename(m_Path.string() + companion, aside + companion, error);
     }
     LogError("the save is damaged ({}); it is kept as {} and the game starts afresh", damage.what(), aside);
+    m_SetAsideAs = fs::path(aside).filename().string();
 }
 
 void PreferenceFile::Write(const Entries& entries, bool emptyFirst) {

@@ -19,6 +19,8 @@ public:
 
     /// The file's content is at fault, as opposed to the disk or its permissions.
     bool IsDamage() const;
+    /// The disk has no room left.
+    bool IsDiskFull() const;
 
 private:
     int m_Code;
@@ -34,6 +36,9 @@ public:
 
     /// Opens the file and reads it whole, replacing a damaged one. Throws `FatalError`.
     Entries Open();
+
+    /// The name that a damaged file found by `Open` was given, or empty.
+    const std::string& SetAsideAs() const { return m_SetAsideAs; }
 
     /// Stores the entries in one transaction, after dropping all others if asked. Throws `StorageError`.
     void Write(const Entries& entries, bool emptyFirst);
@@ -52,6 +57,7 @@ private:
     std::filesystem::path m_Path;
     FileDescriptor m_FolderLock;
     std::unique_ptr<sqlite3, Closer> m_Database;
+    std::string m_SetAsideAs;
 };
 
 }  // namespace crumbtrail

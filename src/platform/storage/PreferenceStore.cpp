@@ -56,11 +56,17 @@ void PreferenceStore::Commit() {
         if (m_Emptied || !m_ChangedKeys.empty()) WriteChanges();
         if (m_SyncWanted) m_File->Sync();
         m_SyncWanted = false;
-        if (std::exchange(m_Failing, false)) LogInfo("saving works again");
+        if (std::exchange(m_Trouble, SaveTrouble::None) != SaveTrouble::None) LogInfo("saving works again");
     } catch (const StorageError& error) {
-        if (!std::exchange(m_Failing, true)) LogError("cannot save, will try again: {}", error.what());
+        const SaveTrouble trouble = error.IsDiskFull() ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
+        if (std::exchange(m_Trouble, trouble) != trouble)
+            LogError("cannot save, will try again: {}", error.what());
         m_CommitsToSkip = kCommitsBetweenRetries;
     }
+}
+
+std::string PreferenceStore::SetAsideAs() const {
+    return m_File ? m_File->SetAsideAs() : std::string();
 }
 
 void PreferenceStore::WriteChanges() {

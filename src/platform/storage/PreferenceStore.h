@@ -12,6 +12,9 @@ namespace crumbtrail {
 
 class PreferenceFile;
 
+/// Why the save on the disk has fallen behind.
+enum class SaveTrouble { None, DiskFull, CannotWrite };
+
 /// Texts by key that last from one run to the next. Reads and writes touch memory only; the runtime
 /// calls `Commit` at the end of every frame, so the writes of a frame reach the disk together or
 /// not at all. What has not been committed when the store is destroyed is dropped.
@@ -38,6 +41,12 @@ public:
     /// on the disk and is tried again a little later, or by the next commit that follows a `Save`.
     void Commit();
 
+    /// What keeps the latest commits from the disk, until one succeeds again.
+    SaveTrouble Trouble() const { return m_Trouble; }
+
+    /// The file name under which a damaged save was set aside at opening, or empty.
+    std::string SetAsideAs() const;
+
     /// Every entry, in key order.
     const std::map<std::string, std::string, std::less<>>& Entries() const { return m_Entries; }
 
@@ -49,7 +58,7 @@ private:
     std::set<std::string> m_ChangedKeys;
     bool m_Emptied = false;
     bool m_SyncWanted = false;
-    bool m_Failing = false;
+    SaveTrouble m_Trouble = SaveTrouble::None;
     int m_CommitsToSkip = 0;
 };
 

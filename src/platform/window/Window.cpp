@@ -52,6 +52,20 @@ SDL_Window* Open(const std::string& title, Vec2 screenSize) {
 
 }  // namespace
 
+void Window::ShowFatalError(const std::string& title, const std::string& message) {
+    // Return and Escape both close it, so that it also answers a keyboard.
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), message.c_str(), 1, &button, nullptr};
+    int pressed = 0;
+    // With no game to save, a wish to quit may end the program at once.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    MaskQuitSignals(SIG_UNBLOCK);
+    SDL_ShowMessageBox(&box, &pressed);
+}
+
 Window::Video::Video() {
     // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER overrides this hint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");

@@ -17,6 +17,10 @@ public:
     /// Call it before any thread is started.
     static void HoldQuitSignals();
 
+    /// Shows the reason why the game cannot go on in a box of its own, and waits until the player closes it.
+    /// Without a display it does nothing.
+    static void ShowFatalError(const std::string& title, const std::string& message);
+
     /// Throws `FatalError` when there is no display to open it on.
     Window(const std::string& title, Vec2 screenSize, Sprite icon);
 
