@@ -1,8 +1,12 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/sound/ClipList.h"
 #include "foundation/sound/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/system/Files.h"
 #include "support/SceneTest.h"
 
 namespace crumbtrail {
@@ -37,6 +41,15 @@ protected:
 
     SoundManager* m_Sound = nullptr;
 };
+
+TEST_F(SoundManagerTest, EveryClipThatTheGameNamesSoundsUnlikeTheOthers) {
+    std::map<std::string, std::string> nameBySound;
+    for (const AudioClip* clip : GameClipList()) {
+        ASSERT_NE(clip, nullptr);  // The missing name is reported when the test ends.
+        const auto [same, isNew] = nameBySound.emplace(ReadWholeFile(clip->file).value(), clip->name);
+        EXPECT_TRUE(isNew) << clip->name << " is the same sound as " << same->second;
+    }
+}
 
 TEST_F(SoundManagerTest, AnEffectStartsAtMostOnceAFrame) {
     PlayEffect("bomb");

@@ -1,6 +1,7 @@
 #include "screens/map/MenuManager.h"
 
 #include "foundation/game/GameManager.h"
+#include "foundation/tables/TableDataManager.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "screens/popups/Popup_Manager.h"
 
@@ -24,6 +25,8 @@ void MenuManager::moveToOption() {
 
 void MenuManager::OnCreate() {
     gamecenter_btn->m_Sprite = "icon_gamecenter";
+    // The pop-ups behind these buttons read the tables: have the manager in place before one opens.
+    TableDataManager::Instance();
 }
 
 }  // namespace crumbtrail
