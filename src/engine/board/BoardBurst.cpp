@@ -2,6 +2,7 @@
 
 #include "engine/board/Board.h"
 #include "engine/match/MatchManager.h"
+#include "platform/system/Log.h"
 #include "platform/system/Saturating.h"
 #include "platform/tween/Tween.h"
 
@@ -11,6 +12,17 @@ namespace {
 constexpr float kMysteryDelay = 0.2f;
 /// A panel takes no second hit for this long.
 constexpr float kPanelRecovery = 0.15f;
+
+/// A piece that cannot report its burst leaves word of where it lay before the failure goes on.
+void ReportToMissions(Item& item, const Board& cell) {
+    try {
+        item.MissionApply();
+    } catch (...) {
+        LogError("머지??{}:{}", cell.X, cell.Y);
+        LogError("andjt");
+        throw;
+    }
+}
 
 void ResumeMatching() {
     MatchManager& match = *MatchManager::Instance;
@@ -86,7 +98,7 @@ Routine Board::Co_ItemBrustComplete() {
         const ColorType color = item->m_Color;
         item->SetVisible(false);
         co_await Seconds{item->ItemDestoryTime};
-        if (item) item->MissionApply();
+        if (item) ReportToMissions(*item.Get(), *this);
         if (m_NextItemType != ItemType::None) {
             const bool rainbow = m_NextItemType == ItemType::Rainbow;
             GenItem(m_NextItemType, rainbow ? ColorType::None : color, 0, false, true, m_Item != nullptr);
