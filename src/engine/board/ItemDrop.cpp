@@ -45,20 +45,19 @@ Routine ItemDrop::Co_ItemDrop(Item* item, Vec3 destination, bool Create, bool si
     const Vec3 way = destination - object.Position();
     const Vec3 direction = way == Vec3{0} ? way : glm::normalize(way);
     Vec3 position;
+    float distance = 0;
     while (true) {
         position = object.Position() + direction * (Time::Delta() * Accelerate());
-        const float distance = glm::distance(position, destination);
+        distance = glm::distance(position, destination);
         // A long frame can carry the piece past a destination that does not lie along `drop_Dir`.
-        if (Arrive(drop_Dir, position, destination) || glm::dot(destination - position, direction) <= 0)
-            break;
-        if (!bd && distance <= kLeavingDistance) break;
-        if (distance > kLostDistance) {
-            LogError("블록이 위로 이동 중이네...? {}", EnumName(drop_Dir));
-            break;
-        }
+        const bool arrived =
+            Arrive(drop_Dir, position, destination) || glm::dot(destination - position, direction) <= 0;
+        if (arrived || distance > kLostDistance || (!bd && distance <= kLeavingDistance)) break;
         object.SetPosition(position);
         co_await NextFrame{};
     }
+    // Also when it counts as arrived: a piece that is sent against its cell's way has passed at once.
+    if (distance > kLostDistance) LogError("블록이 위로 이동 중이네...? {}", EnumName(drop_Dir));
     object.SetPosition(
         {Vec2{destination}, item->m_ItemType == ItemType::Rainbow ? position.z : destination.z});
     item->SetTravelling(false);

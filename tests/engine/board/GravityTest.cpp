@@ -128,6 +128,31 @@ TEST_F(Gravity, ALongFallSpeedsUpAndLandsWithOneSound) {
     EXPECT_EQ(m_Audio->Count("drop"), 1);
 }
 
+TEST_F(Gravity, APieceSentFarOffLandsAtOnceAndSaysSo) {
+    struct Case {
+        const char* name;
+        float rise;
+    };
+    // Against the way the cell is fed a piece has arrived before it has moved.
+    for (const Case& sent : {Case{"against its way", 12}, Case{"along its way", -12}}) {
+        SCOPED_TRACE(sent.name);
+        Play(StageOf({"R"}));
+        m_Errors.clear();
+        Board& cell = Cell({0, 0});
+        Item& piece = *cell.m_Item;
+        const Vec3 far = cell.GetBoardPos() + Vec3{0, sent.rise, 0};
+        bool landed = false;
+        cell.StartRoutine(piece.DropAnim(
+            far, false, false, nullptr, [&landed] { landed = true; }, DROP_DIR::U));
+        Step();
+        EXPECT_TRUE(landed);
+        EXPECT_EQ(piece.Object().Position(), far);
+        ASSERT_EQ(m_Errors.size(), 1u);
+        EXPECT_NE(m_Errors.front().find("블록이 위로 이동 중이네...? U"), std::string::npos)
+            << m_Errors.front();
+    }
+}
+
 TEST_F(Gravity, AFallingPieceThatIsHitLeavesNoCellWaiting) {
     for (int frames = 0; frames < 20; ++frames) {
         Stage stage = StageOf({".", "."});
