@@ -5,6 +5,7 @@
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/motion/MotionPath.h"
+#include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/sound/SoundManager.h"
 #include "platform/draw/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -87,6 +88,8 @@ Routine StageItemManager::moveCharacter() {
     ParkTruck();
     if (IsAtPartEnd()) EnterNextPart();
     StorePlace();
+    LogInfo("Stored : {} {}", SecurityPlayerPrefs::GetInt("CurrenPart", 0),
+            SecurityPlayerPrefs::GetInt("CurrentStage", 0));
     if (!playExitchk) NextStagePlay();
     game.playquitchk = playExitchk = false;
     game.m_isTouch = true;

@@ -91,6 +91,7 @@ void RewardBox::ResetTime() {
 
 void RewardBox::Close() {
     isPaly = false;
+    Shine->Stop();
     m_RewardBoxObj->SetActive(false);
     m_Time = 0;
 }
@@ -136,6 +137,7 @@ void RewardBox::OnCLickButton() {
     TwoButtonPopup::OKButtonAction = [this] { ShowAd(); };
     TwoButtonPopup::CloseButtonAction = [this] { Close(); };
     ShowReward(Popup::TwoButton, kOfferTitle, kOfferText);
+    Shine->Stop();
     m_RewardBoxObj->SetActive(false);
     m_Time = 0;
 }

@@ -97,6 +97,15 @@ TEST_F(StagePopupsTest, EachStarIsPaidOnceAndTheBestIsKept) {
     EXPECT_EQ(Data().NewestStage(), kFreeStage + 1);
 }
 
+TEST_F(StagePopupsTest, EachThresholdReachedEarnsAStarEvenOutOfOrder) {
+    Stage stage = Winnable(1);
+    stage.scoreStar3 = 1;
+    PlayNewest(kFreeStage, stage);
+    SwapUntil(Popup::Result);
+    EXPECT_EQ(Popups().Get<GameResultPop>(Popup::Result).starcnt, 2);
+    EXPECT_EQ(Data().MyGold, 1000 + Price(7) + Price(8));
+}
+
 TEST_F(StagePopupsTest, ATapSkipsTheShowAndAnAdvertisementPaysFivefoldOnce) {
     PlayNewest(kFreeStage, Winnable(2));
     SwapUntil(Popup::Result);

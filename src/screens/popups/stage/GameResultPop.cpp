@@ -20,10 +20,10 @@ namespace {
 
 constexpr int kScoreBoard = 0, kStageBoard = 2, kStarBoard = 3;
 
-/// A clear always earns the first star.
+/// A clear always earns the first star, and each further threshold reached earns one more, whether or not the
+/// stage has them in order.
 int StarsFor(int score, const Stage& stage) {
-    if (score < stage.scoreStar2) return 1;
-    return score < stage.scoreStar3 ? 2 : 3;
+    return 1 + (score >= stage.scoreStar2 ? 1 : 0) + (score >= stage.scoreStar3 ? 1 : 0);
 }
 
 void ShowInterstitialIfReady() {

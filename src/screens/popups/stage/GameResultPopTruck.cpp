@@ -5,6 +5,7 @@
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "screens/garage/CarPortManager.h"
 #include "screens/garage/CarPortTruck.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/GameResultPop.h"
@@ -56,6 +57,9 @@ void GameResultPop::RewardTruckSetting() {
         rewardtruckindex = row;
         rewardtruck->Object().SetActive(true);
         rewardtruck->SetInfo(trucks[row]);
+        // The truck joins the garage only with a third star that is new.
+        if (CarPortManager::Instance && starcnt == kMostStars && rewardstarlist[kMostStars - 1] > 0)
+            CarPortManager::Instance->AddFoodTruck();
         return;
     }
 }
