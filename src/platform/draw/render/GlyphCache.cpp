@@ -1,6 +1,7 @@
 #include "platform/draw/render/GlyphCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace crumbtrail {
 namespace {
@@ -11,7 +12,7 @@ constexpr std::size_t kSparePages = 2;
 constexpr float kStepsPerPixel = 4;
 
 std::uint64_t Steps(float pixels) {
-    return static_cast<std::uint16_t>(pixels * kStepsPerPixel + 0.5f);
+    return static_cast<std::uint16_t>(std::lround(pixels * kStepsPerPixel));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace crumbtrail {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 constexpr float kSmallAtlasLimit = 0.85f;
 
 Vertex Between(const Vertex& from, const Vertex& to, float share) {
-    const auto mix = [&](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f); };
+    const auto mix = [&](float a, float b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
     return {glm::mix(from.position, to.position, share),
             {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
              mix(from.color.a, to.color.a)},
@@ -93,7 +96,7 @@ Patch Painter::Locate(Sprite sprite) {
 Pixel Painter::Ink(Color color, Blend blend) const {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * m_State.alpha;
     const auto channel = [&](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * alpha * 255));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
 }
