@@ -8,8 +8,10 @@ namespace crumbtrail {
 
 void UIMask::Build() {
     SceneObject& object = Object();
-    Mask& mask = object.Get<Mask>() ? *object.Get<Mask>() : object.Add<Mask>();
-    Collider& collider = object.Get<Collider>() ? *object.Get<Collider>() : object.Add<Collider>(size);
+    Mask* const oldMask = object.Get<Mask>();
+    Mask& mask = oldMask ? *oldMask : object.Add<Mask>();
+    Collider* const oldCollider = object.Get<Collider>();
+    Collider& collider = oldCollider ? *oldCollider : object.Add<Collider>(size);
     mask.m_Area = collider.m_Area = Rect{Vec2{0}, size};
     collider.SetEnabled(createBoxCollider);
     object.SetLocalZ(-depth);
