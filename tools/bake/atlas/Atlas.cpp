@@ -60,8 +60,9 @@ std::vector<std::string> WritePages(const std::vector<Image>& images, const std:
     for (int number = 0; !waiting.empty(); ++number) {
         // A few pictures waste less room on a narrow page.
         if (!Pack(waiting, kPageSize / 2, kPageSize)) Pack(waiting, kPageSize, kPageSize);
-        const auto placed =
-            std::ranges::stable_partition(waiting, [](const stbrp_rect& box) { return !box.was_packed; });
+        const auto split = std::stable_partition(waiting.begin(), waiting.end(),
+                                                 [](const stbrp_rect& box) { return !box.was_packed; });
+        const std::span<const stbrp_rect> placed(split, waiting.end());
         const std::string file = fmt::format("{}.{}.png", name, number);
         Image page = BlankPageFor(placed);
         for (const stbrp_rect& box : placed) {
@@ -69,7 +70,7 @@ std::vector<std::string> WritePages(const std::vector<Image>& images, const std:
             places[box.id] = file + " " + Edges(box, page);
         }
         page.SavePng(folder / file);
-        waiting.erase(placed.begin(), placed.end());
+        waiting.erase(split, waiting.end());
     }
     return places;
 }
