@@ -17,7 +17,7 @@ namespace crumbtrail {
 inline std::filesystem::path Install(const ScratchFolder& folder, int number, const Stage& stage,
                                      std::string_view pages) {
     namespace fs = std::filesystem;
-    const fs::path program = folder.Path() / "bin/crumbtrail";
+    fs::path program = folder.Path() / "bin/crumbtrail";
     fs::create_directories(program.parent_path());
     fs::create_directories(folder.Path() / "share");
     fs::copy_file(CRUMBTRAIL_PROGRAM, program);

@@ -17,7 +17,7 @@ namespace crumbtrail {
 /// Cuts off the fraction. Not-a-number gives 0.
 template <std::floating_point Real>
 [[nodiscard]] constexpr int SaturateToInt(Real value) {
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): true for not-a-number alone
     return static_cast<int>(
         std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
