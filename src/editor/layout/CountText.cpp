@@ -30,6 +30,7 @@ void CountText::SetText(std::string text) {
         if (isCount) line = line.substr(kYellowTag.size(), line.size() - kYellowTag.size() - kEndTag.size());
         const float nameWidth = cell.x - kCountWidth - kColumnGap;
         const int entry = index / 2;
+        const int column = entry / rows;
 
         Label& label = LabelAt(index);
         label.SetText(line);
@@ -38,7 +39,7 @@ void CountText::SetText(std::string text) {
                         .align = isCount ? TextAlign::Right : TextAlign::Left,
                         .wrap = false});
         label.m_Box = {isCount ? kCountWidth : nameWidth, cell.y};
-        label.Object().SetLocalXY({entry / rows * cell.x + (isCount ? nameWidth : 0) + label.m_Box.x / 2,
+        label.Object().SetLocalXY({column * cell.x + (isCount ? nameWidth : 0) + label.m_Box.x / 2,
                                    -(entry % rows + 0.5f) * cell.y});
     }
 }
