@@ -22,6 +22,7 @@ struct DrawOrder {
     int depth = 0;
     int sequence = 0;  ///< Children follow their parent, and later siblings earlier ones.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison
     auto operator<=>(const DrawOrder&) const = default;
 };
 
