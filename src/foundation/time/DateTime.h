@@ -29,6 +29,7 @@ public:
     std::string ToString() const;
 
     DateTime PlusSeconds(std::int64_t seconds) const { return DateTime(m_Ticks + seconds * kTicksPerSecond); }
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison
     auto operator<=>(const DateTime&) const = default;
 
 private:
