@@ -50,6 +50,7 @@ Road JoinPaths(const std::vector<MapPlan>& plans) {
 /// Returns the height at which the map ends.
 float AddParts(SceneObject& canvas, StageItemManager& map, AnimationManager& animations) {
     std::vector<MapPlan> plans;
+    plans.reserve(kMapPartCount);
     for (int index = 0; index < kMapPartCount; ++index) plans.push_back(MapPlan::Load(index));
     const Road road = JoinPaths(plans);
     float bottom = kMapBottom;

@@ -229,7 +229,7 @@ private:
 
 Stage RandomStage(int number) {
     for (Generator generator(number);;) {
-        const Stage stage = generator.Try();
+        Stage stage = generator.Try();
         try {
             CheckPlayable(stage);
             return stage;
