@@ -181,12 +181,13 @@ void AddPalette(SceneObject& canvas, Vec2 topLeft) {
         corner.y -= kHeadingHeight;
         int index = 0;
         for (const Group& group : section.groups) {
-            const Vec2 place{(index % kColumns + 0.5f) * kPitch.x,
-                             -(index / kColumns) * kPitch.y - kEntrySize / 2};
+            const int row = index / kColumns;
+            const Vec2 place{(index % kColumns + 0.5f) * kPitch.x, -row * kPitch.y - kEntrySize / 2};
             AddGroup(canvas, group, corner + place);
             ++index;
         }
-        corner.y -= (index + kColumns - 1) / kColumns * kPitch.y;
+        const int rows = (index + kColumns - 1) / kColumns;
+        corner.y -= rows * kPitch.y;
     }
 }
 
