@@ -7,6 +7,7 @@ using Goals = WatchedStageTest;
 
 std::vector<int> Counts(const std::vector<MissionInfo>& goals) {
     std::vector<int> counts;
+    counts.reserve(goals.size());
     for (const MissionInfo& goal : goals) counts.push_back(goal.count);
     return counts;
 }
