@@ -12,6 +12,7 @@ constexpr int kPieceOnlyColumns[] = {0, 1, 2, 3, 4, 16, 17, 18, 20};
 template <typename Row>
 std::vector<int> RowSums(const std::vector<Row>& rows) {
     std::vector<int> sums;
+    sums.reserve(rows.size());
     for (const Row& row : rows) sums.push_back(std::accumulate(row.begin(), row.end(), 0));
     return sums;
 }
