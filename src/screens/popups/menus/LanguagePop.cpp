@@ -36,8 +36,8 @@ void LanguagePop::Build(SceneObject& popup) {
     const PopupCard card = AddCard(popup, 700, close, 184);
     for (const Choice& choice : kChoices) {
         const int place = static_cast<int>(pop.languagelist.size());
-        SceneObject& row =
-            popup.AddChild(choice.name, {place % 2 ? 140 : -140, card.top - 58 - 110 * (place / 2)});
+        const int line = place / 2;
+        SceneObject& row = popup.AddChild(choice.name, {place % 2 ? 140 : -140, card.top - 58 - 110 * line});
         AddPlate(row, "list_row", {0, 0}, kSize);
         SceneObject& mark = *pop.languagelist.emplace_back(&row.AddChild("Mark"));
         AddPlate(mark, "list_row_gold", {0, 0}, kSize);
