@@ -50,6 +50,7 @@ std::string Edges(const stbrp_rect& box, const Image& page) {
 std::vector<std::string> WritePages(const std::vector<Image>& images, const std::filesystem::path& folder,
                                     const std::string& name) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(images.size());
     for (const Image& image : images) {
         waiting.push_back({.id = static_cast<int>(waiting.size()),
                            .w = image.width + 2 * kPadding,
