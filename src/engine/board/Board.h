@@ -103,6 +103,8 @@ public:
     bool IsItemHaveNextItem() const { return m_Item && m_Item->HaveNextItem; }
     bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemSwitch() const { return IsItemSwitch() && IsPanelItemSwitch(); }
+    /// A match bursts the piece; a caged one stays.
+    bool IsMatchItemBrust() const { return IsItemBrust() && IsPanelItemBrust(); }
     bool IsNowItemBrust() const {
         return IsItemExist() && IsPanelItemBrust() && IsItemBrust() && !m_ItemBrusting;
     }
