@@ -42,8 +42,7 @@ std::vector<Sprite> ItemObj::Pictures() const {
 }
 
 const ItemObj* ItemManager::Find(ItemType type) {
-    const auto row = std::ranges::find(List_Item(), type, &ItemObj::m_ItemType);
-    return row == List_Item().end() ? nullptr : &*row;
+    return FindKind(List_Item(), type, &ItemObj::m_ItemType);
 }
 
 ColorType ItemManager::ColorFor(ItemType type, ColorType wanted) {
@@ -53,10 +52,7 @@ ColorType ItemManager::ColorFor(ItemType type, ColorType wanted) {
 
 void ItemManager::OnCreate() {
     Instance = this;
-    for (const ItemObj& row : List_Item()) {
-        m_Templates.emplace_back(std::string(EnumName(row.m_ItemType)),
-                                 [&row](SceneObject& object) { Build(row, object); });
-    }
+    AddKindTemplates(m_Templates, List_Item(), &ItemObj::m_ItemType, Build);
 }
 
 void ItemManager::Init() {

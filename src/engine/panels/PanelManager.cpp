@@ -34,8 +34,7 @@ std::vector<Sprite> PanelObj::Pictures() const {
 }
 
 const PanelObj* PanelManager::Find(PanelType type) {
-    const auto row = std::ranges::find(List_Panel(), type, &PanelObj::m_PanelType);
-    return row == List_Panel().end() ? nullptr : &*row;
+    return FindKind(List_Panel(), type, &PanelObj::m_PanelType);
 }
 
 const PanelInfo* PanelManager::GetPanelInfo(PanelType type) {
@@ -45,10 +44,7 @@ const PanelInfo* PanelManager::GetPanelInfo(PanelType type) {
 
 void PanelManager::OnCreate() {
     Instance = this;
-    for (const PanelObj& row : List_Panel()) {
-        m_Templates.emplace_back(std::string(EnumName(row.m_PanelType)),
-                                 [&row](SceneObject& object) { Build(row, object); });
-    }
+    AddKindTemplates(m_Templates, List_Panel(), &PanelObj::m_PanelType, Build);
 }
 
 Panel* PanelManager::CreatePanel(PanelType type, SceneObject& parent) {
