@@ -21,8 +21,8 @@ void Autoplay(benchmark::State& state) {
 }
 BENCHMARK(Autoplay)->ArgName("mix")->DenseRange(0, 2)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-/// One play of each of the game's stages, from the first to the last, as `autoplay --stages 1-500` plays them.
-/// `game_seconds` is how many seconds of play pass in one second of one core.
+/// One play of each of the game's stages, from the first to the last, as `autoplay --stages 1-500` plays
+/// them. `game_seconds` is how many seconds of play pass in one second of one core.
 void ShippedStages(benchmark::State& state) {
     int number = 0;
     double gameSeconds = 0;

@@ -77,8 +77,8 @@ Window::Window(const std::string& title, Vec2 screenSize, Sprite icon)
     : m_Window(Open(title, screenSize), SDL_DestroyWindow),
       m_Canvas(m_Window.get()),
       m_Renderer(m_Canvas),
-      m_ScreenSize(screenSize) {
-    if (icon) SetIcon(icon);
+      m_ScreenSize(screenSize),
+      m_Icon(icon) {
     MaskQuitSignals(SIG_UNBLOCK);
 }
 
@@ -110,10 +110,14 @@ void Window::Poll(std::vector<InputEvent>& events) {
 }
 
 void Window::Present(const Scene& scene) {
+    // Its page takes a while to read, and the first frame should not wait for it.
+    if (m_Icon && m_FramesShown > 0) SetIcon(std::exchange(m_Icon, Sprite{}));
+    ++m_FramesShown;
     m_ScreenSize = scene.ScreenSize();
     m_Canvas.Clear();
     m_Renderer.Render(scene, m_Canvas.Size());
     m_Canvas.Present();
+    m_Renderer.ReadAhead(scene);
 }
 
 glm::ivec2 Window::Resolution() const {

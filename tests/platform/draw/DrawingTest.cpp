@@ -190,12 +190,16 @@ TEST_F(Drawing, LabelsFollowTheLanguagesFaceUnlessTheyHaveTheirOwn) {
     Label::SetDefaultFace(FontFace::Japanese);
 }
 
-/// Counts the textures that exist, and draws nothing.
+/// Counts the textures that exist and keeps the images that they were made of, and draws nothing.
 class CountingCanvas : public Canvas {
 public:
-    std::unique_ptr<Texture> CreateTexture(Image) override { return std::make_unique<Counted>(m_Token); }
+    std::unique_ptr<Texture> CreateTexture(Image image) override {
+        m_Made.push_back(std::move(image));
+        return std::make_unique<Counted>(m_Token);
+    }
     void DrawTriangles(const Texture*, std::span<const Vertex>) override {}
     long Textures() const { return m_Token.use_count() - 1; }
+    const std::vector<Image>& Made() const { return m_Made; }
 
 private:
     struct Counted : Texture {
@@ -205,6 +209,7 @@ private:
     };
 
     std::shared_ptr<int> m_Token = std::make_shared<int>();
+    std::vector<Image> m_Made;
 };
 
 TEST_F(Drawing, HoldsOnlyThePagesAndGlyphsInUse) {
@@ -229,6 +234,30 @@ TEST_F(Drawing, HoldsOnlyThePagesAndGlyphsInUse) {
         render(5);
         EXPECT_LE(canvas.Textures(), 4);
     }
+}
+
+TEST_F(Drawing, APageReadAheadWaitsUntilDrawnAndIsTheSameAsOneReadThen) {
+    SpriteRenderer& block = PutBlock({900, 0}, {10, 10}, kRed);
+    const auto pagesMade = [&](std::vector<std::string> readAhead) {
+        CountingCanvas canvas;
+        Renderer renderer(canvas);
+        Scene::Current().ReadAhead(std::move(readAhead));
+        block.Object().SetLocalXY({900, 0});
+        renderer.Render(Scene::Current(), {400, 400});
+        renderer.ReadAhead(Scene::Current());
+        EXPECT_EQ(canvas.Textures(), 0) << "no texture until a picture of the page is drawn";
+        block.Object().SetLocalXY({0, 0});
+        renderer.Render(Scene::Current(), {400, 400});
+        renderer.ReadAhead(Scene::Current());
+        EXPECT_EQ(canvas.Textures(), 1);
+        return canvas.Made();
+    };
+    const std::vector<Image> readWhenDrawn = pagesMade({});
+    const std::vector<Image> readAhead = pagesMade({"ui", "no such atlas"});
+    ASSERT_EQ(readAhead.size(), 1u);
+    ASSERT_EQ(readWhenDrawn.size(), 1u);
+    EXPECT_EQ(readAhead[0].width, readWhenDrawn[0].width);
+    EXPECT_TRUE(readAhead[0].pixels == readWhenDrawn[0].pixels);
 }
 
 TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsNothing) {

@@ -39,6 +39,10 @@ void Renderer::Render(const Scene& scene, Vec2 canvasSize) {
     m_Painter.Result().Submit(m_Canvas);
 }
 
+void Renderer::ReadAhead(const Scene& scene) {
+    if (!scene.AtlasesToReadAhead().empty()) m_Painter.ReadAhead(scene.AtlasesToReadAhead());
+}
+
 void Renderer::Collect(const Scene& scene, const Affine& screenToPixels) {
     SceneWalk::CollectGraphics(scene, m_Graphics);
     m_BackToFront.clear();

@@ -17,6 +17,9 @@ public:
 
     /// The canvas must have been cleared to black.
     void Render(const Scene& scene, Vec2 canvasSize);
+    /// Starts reading the pages that the scene asks to have read ahead. Best called once the frame is shown,
+    /// so that the reading does not hold it up.
+    void ReadAhead(const Scene& scene);
     /// Of the last frame.
     int DrawCalls() const { return m_Painter.Result().DrawCalls(); }
 
