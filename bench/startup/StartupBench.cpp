@@ -282,7 +282,7 @@ void Hide(pid_t pid) {
 
 struct Row {
     const char* what;
-    double bare, game;
+    double bare, game;  ///< No bare figure if negative.
     const char* unit;
     std::string target;
     bool met;
@@ -351,18 +351,19 @@ int Measure(const std::string& self) {
         {"first frame", bareFirstFrame * 1e3, firstFrame * 1e3, "ms",
          format("<= %.0f ms", bareFirstFrame * 1e3 * kFirstFrameShare),
          firstFrame <= bareFirstFrame * kFirstFrameShare},
-        {"intro's end to the map", 0, introToMap * 1e3, "ms", format("<= %.0f ms", kIntroToMap * 1e3),
+        {"intro's end to the map", -1, introToMap * 1e3, "ms", format("<= %.0f ms", kIntroToMap * 1e3),
          introToMap <= kIntroToMap},
         {"peak memory", bareMegabytes, megabytes, "MB", format("<= %.0f MB", bareMegabytes + kExtraMegabytes),
          megabytes <= bareMegabytes + kExtraMegabytes},
-        {"a core while hidden", 0, hiddenShare * 100, "%", format("< %.0f %%", kHiddenShare * 100),
+        {"a core while hidden", -1, hiddenShare * 100, "%", format("< %.0f %%", kHiddenShare * 100),
          hiddenShare < kHiddenShare},
     };
     bool allMet = timeServer.Answers() > 0;
     std::printf("%-24s %10s %10s   %s\n", "", "bare", "game", "target");
     for (const Row& row : rows) {
-        std::printf("%-24s %7.1f %-2s %7.1f %-2s   %-12s %s\n", row.what, row.bare, row.unit, row.game,
-                    row.unit, row.target.c_str(), row.met ? "met" : "MISSED");
+        const std::string bareText = row.bare < 0 ? "" : format("%7.1f ", row.bare) + row.unit;
+        std::printf("%-24s %10s %7.1f %-2s   %-12s %s\n", row.what, bareText.c_str(), row.game, row.unit,
+                    row.target.c_str(), row.met ? "met" : "MISSED");
         allMet &= row.met;
     }
     std::printf("time server answers: %d\n", timeServer.Answers());

@@ -114,8 +114,14 @@ void Window::Present(const Scene& scene) {
     if (m_Icon && m_FramesShown > 0) SetIcon(std::exchange(m_Icon, Sprite{}));
     ++m_FramesShown;
     m_ScreenSize = scene.ScreenSize();
-    m_Canvas.Clear();
-    m_Renderer.Render(scene, m_Canvas.Size());
+    // A backdrop that fills the window is cleared to rather than drawn, which in software is much faster.
+    const Vec2 size = m_Canvas.Size();
+    const Rect screen = FitScreen(m_ScreenSize, size).Bounds(Rect::Around(Vec2{0}, m_ScreenSize));
+    const bool filled = scene.Backdrop().a >= 1 && screen.min.x <= 0.5f && screen.min.y <= 0.5f &&
+                        screen.max.x >= size.x - 0.5f && screen.max.y >= size.y - 0.5f;
+    const Color cleared = filled ? scene.Backdrop() : kBlack;
+    m_Canvas.Clear(cleared);
+    m_Renderer.Render(scene, size, cleared);
     m_Canvas.Present();
     m_Renderer.ReadAhead(scene);
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/draw/Label.h"
@@ -236,26 +239,28 @@ TEST_F(Drawing, HoldsOnlyThePagesAndGlyphsInUse) {
     }
 }
 
-TEST_F(Drawing, APageReadAheadWaitsUntilDrawnAndIsTheSameAsOneReadThen) {
-    SpriteRenderer& block = PutBlock({900, 0}, {10, 10}, kRed);
+TEST_F(Drawing, APageReadAheadIsTheSameAsOneReadWhenFirstDrawn) {
+    SpriteRenderer& block = PutBlock({0, 0}, {10, 10}, kRed);
     const auto pagesMade = [&](std::vector<std::string> readAhead) {
         CountingCanvas canvas;
         Renderer renderer(canvas);
         Scene::Current().ReadAhead(std::move(readAhead));
-        block.Object().SetLocalXY({900, 0});
+        block.Object().SetActive(false);
+        renderer.Render(Scene::Current(), {400, 400});
+        const bool ahead = !Scene::Current().AtlasesToReadAhead().empty();
+        for (int frame = 0; ahead && frame < 5000 && canvas.Textures() == 0; ++frame) {
+            renderer.ReadAhead(Scene::Current());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        block.Object().SetActive(true);
         renderer.Render(Scene::Current(), {400, 400});
         renderer.ReadAhead(Scene::Current());
-        EXPECT_EQ(canvas.Textures(), 0) << "no texture until a picture of the page is drawn";
-        block.Object().SetLocalXY({0, 0});
-        renderer.Render(Scene::Current(), {400, 400});
-        renderer.ReadAhead(Scene::Current());
-        EXPECT_EQ(canvas.Textures(), 1);
         return canvas.Made();
     };
     const std::vector<Image> readWhenDrawn = pagesMade({});
     const std::vector<Image> readAhead = pagesMade({"ui", "no such atlas"});
-    ASSERT_EQ(readAhead.size(), 1u);
     ASSERT_EQ(readWhenDrawn.size(), 1u);
+    ASSERT_EQ(readAhead.size(), 1u) << "the page that was read ahead is the one drawn from";
     EXPECT_EQ(readAhead[0].width, readWhenDrawn[0].width);
     EXPECT_TRUE(readAhead[0].pixels == readWhenDrawn[0].pixels);
 }

@@ -16,6 +16,11 @@ Image LoadPage(int page) {
     }
 }
 
+template <typename T>
+bool IsReady(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 void PageCache::BeginFrame() {
@@ -44,19 +49,26 @@ void PageCache::ReadAhead(std::span<const int> pages) {
         entry.reading = wanted.emplace_back(page, std::promise<Image>()).second.get_future();
         entry.idleFrames = 0;
     }
-    if (wanted.empty()) return;
-    std::erase_if(m_Readers, [](const std::future<void>& reader) {
-        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    m_Readers.push_back(std::async(std::launch::async, [wanted = std::move(wanted)]() mutable {
-        for (auto& [page, image] : wanted) {
-            try {
-                image.set_value(LoadPage(page));
-            } catch (...) {
-                image.set_exception(std::current_exception());
+    if (!wanted.empty()) {
+        std::erase_if(m_Readers, [](const std::future<void>& reader) { return IsReady(reader); });
+        m_Readers.push_back(std::async(std::launch::async, [wanted = std::move(wanted)]() mutable {
+            for (auto& [page, image] : wanted) {
+                try {
+                    image.set_value(LoadPage(page));
+                } catch (...) {
+                    image.set_exception(std::current_exception());
+                }
             }
+        }));
+    }
+    // A page that has been read becomes a texture now, one a frame, so that no frame waits long for it.
+    for (const int page : pages) {
+        Page& entry = m_Pages[page];
+        if (entry.reading.valid() && IsReady(entry.reading)) {
+            entry.texture = m_Canvas.CreateTexture(entry.reading.get());
+            return;
         }
-    }));
+    }
 }
 
 PageCache::Page& PageCache::Entry(int page) {
