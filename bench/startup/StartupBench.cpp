@@ -298,6 +298,13 @@ int Measure(const std::string& self) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("crumbtrail-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    const struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } cleanup{folder};
     TimeServer timeServer;
     const std::filesystem::path settings = folder / "settings.json";
     std::ofstream(settings) << "{\"timeServer\": \"127.0.0.1\", \"timeServerPort\": " << timeServer.Port()
@@ -340,7 +347,6 @@ int Measure(const std::string& self) {
     played.Keep(kHidden);
     const double hiddenShare = (played.CpuSeconds() - before) / static_cast<double>(kHidden.count());
     played.Stop();
-    std::filesystem::remove_all(folder);
 
     char text[64];
     const auto format = [&text](const char* pattern, double value) {
