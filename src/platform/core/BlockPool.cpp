@@ -3,6 +3,19 @@
 #include <array>
 
 namespace crumbtrail {
+
+#ifdef __SANITIZE_ADDRESS__
+
+void* BlockPool::Take(std::size_t size) {
+    return ::operator new(size);
+}
+
+void BlockPool::Give(void* block, std::size_t /*size*/) noexcept {
+    ::operator delete(block);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t kStep = 32;
@@ -23,28 +36,22 @@ std::size_t SizeClass(std::size_t size) {
 }  // namespace
 
 void* BlockPool::Take(std::size_t size) {
-#ifndef __SANITIZE_ADDRESS__
-    if (size <= kLargest) {
-        const std::size_t sizeClass = SizeClass(size);
-        if (FreeBlock* block = t_Free[sizeClass]) {
-            t_Free[sizeClass] = block->next;
-            return block;
-        }
-        return ::operator new((sizeClass + 1) * kStep);
+    if (size > kLargest) return ::operator new(size);
+    const std::size_t sizeClass = SizeClass(size);
+    if (FreeBlock* block = t_Free[sizeClass]) {
+        t_Free[sizeClass] = block->next;
+        return block;
     }
-#endif
-    return ::operator new(size);
+    return ::operator new((sizeClass + 1) * kStep);
 }
 
 void BlockPool::Give(void* block, std::size_t size) noexcept {
-#ifndef __SANITIZE_ADDRESS__
-    if (block && size <= kLargest) {
-        const std::size_t sizeClass = SizeClass(size);
-        t_Free[sizeClass] = new (block) FreeBlock{t_Free[sizeClass]};
-        return;
-    }
-#endif
-    ::operator delete(block);
+    if (!block) return;
+    if (size > kLargest) return ::operator delete(block);
+    const std::size_t sizeClass = SizeClass(size);
+    t_Free[sizeClass] = new (block) FreeBlock{t_Free[sizeClass]};
 }
+
+#endif
 
 }  // namespace crumbtrail

@@ -25,7 +25,7 @@ struct PoolAllocator {
 
     PoolAllocator() = default;
     template <typename U>
-    PoolAllocator(const PoolAllocator<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+    PoolAllocator(const PoolAllocator<U>& /*other*/) noexcept {}
 
     T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Take(count * sizeof(T))); }
     void deallocate(T* block, std::size_t count) noexcept { BlockPool::Give(block, count * sizeof(T)); }
