@@ -158,5 +158,27 @@ TEST_F(StageScreenTest, TheDevelopersButtonsShowOnlyInCheatMode) {
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
 }
 
+TEST_F(StageScreenTest, ACrowdedBoardShowsEveryColourOfEveryPieceAndEveryLayerOfItsBlockers) {
+    // Each row holds one kind in the six colours, and each blocker in all its layers.
+    Stage stage = FullStage();
+    constexpr std::array kKinds = {ItemType::JellyBear, ItemType::Key,      ItemType::JellyMon,
+                                   ItemType::TimeBomb,  ItemType::Mystery,  ItemType::Bomb,
+                                   ItemType::Butterfly, ItemType::Chameleon};
+    for (int row = 0; row < static_cast<int>(kKinds.size()); ++row) {
+        for (int column = 0; column < kColorCount; ++column) {
+            SetPiece(stage, {column, row}, kKinds[row], static_cast<ColorType>(column + 1));
+        }
+    }
+    constexpr std::array kBlockers = {PanelType::Bread_Block, PanelType::Wafer_floor, PanelType::Lolly_Cage,
+                                      PanelType::Ice_Cage, PanelType::Bottle_Cage};
+    for (int row = 0; row < static_cast<int>(kBlockers.size()); ++row) {
+        for (int layers = 1; layers <= 3; ++layers)
+            AddPanel(stage, {5 + layers, row}, kBlockers[row], layers);
+    }
+    Enter(stage);
+    Wait(3);
+    Picture("stage-crowded");
+}
+
 }  // namespace
 }  // namespace crumbtrail
