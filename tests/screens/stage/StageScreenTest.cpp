@@ -1,5 +1,6 @@
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/Label.h"
+#include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "screens/stage/GoalItem.h"
 #include "screens/stage/StageScreenFixture.h"
@@ -178,6 +179,29 @@ TEST_F(StageScreenTest, ACrowdedBoardShowsEveryColourOfEveryPieceAndEveryLayerOf
     Enter(stage);
     Wait(3);
     Picture("stage-crowded");
+}
+
+TEST_F(StageScreenTest, ANewPieceComesInFromUnderTheFrameOfTheBoard) {
+    Stage stage = FullStage();
+    stage.defaultSpawnLine = Stage::kEveryLine;
+    Enter(stage);
+    // Just inside the frame's line along the top of the three columns that the move empties.
+    const float cell = PointAt({0, 0}).y - PointAt({0, 1}).y;
+    std::vector<Vec2> frame;
+    for (int column = 0; column < 3; ++column) frame.push_back(PointAt({column, 0}) + Vec2{0, cell * 0.46f});
+    const Screenshot atRest = Screenshot::Take();
+
+    Swap({2, 3}, {2, 4});
+    int entering = 0;
+    for (int step = 0; step < 120; ++step) {
+        Step();
+        const Board& top = *Match().GetBoard(0, 0);
+        if (!top.m_Item || top.m_Item->Object().Position() == top.GetBoardPos()) continue;
+        ++entering;
+        const Screenshot shot = Screenshot::Take();
+        for (const Vec2 point : frame) ASSERT_EQ(shot.At(point), atRest.At(point)) << "step " << step;
+    }
+    EXPECT_GT(entering, 0);
 }
 
 }  // namespace
