@@ -2,6 +2,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/CardAdvertising.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "screens/GameAdvertising.h"
 #include "screens/map/StageItem.h"
 #include "screens/map/StageItemManager.h"
@@ -242,6 +243,13 @@ TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail)
     Tap("Music");
     Picture("pause");
     ExpectTextsFit();
+    // The free-coin button and the countdown under it lie on the card.
+    const auto plates = Popups().popup_list[Popup::Pause]->GetAllInChildren<SpriteRenderer>();
+    const auto card = std::ranges::find(plates, Sprite("popup_card"), &SpriteRenderer::m_Sprite);
+    ASSERT_NE(card, plates.end());
+    const float cardBottom = ScreenPosition((*card)->Object()).y - (*card)->Size().y / 2;
+    for (const char* part : {"FreeCoin", "FreeCoinList"})
+        EXPECT_GT(ScreenPosition(*Shown(part)).y - 62, cardBottom);
     Tap("Quit");
     AwaitMap();
     EXPECT_FALSE(m_Ads->bannerShown);
