@@ -308,5 +308,26 @@ TEST_F(StagePopupsTest, AnAdvertisementCardPaysOnlyAtItsEnd) {
     EXPECT_EQ(MovesLeft(), 5);
 }
 
+TEST_F(StagePopupsTest, AnAdvertisementCardStopsTheStageBeneathItUntilItCloses) {
+    m_Devices.advertising = MakeCardAdvertising();
+    PlayNewest(kFreeStage, FullStage());
+    const int moves = MovesLeft();
+    // A move under way when the card comes stands still beneath it.
+    Swap({2, 3}, {2, 4});
+    Step();
+    const double stopped = Time::Now();
+    m_Devices.advertising->ShowRewardedAd();
+    Wait(CardAdvertising::kRewardedSeconds - 1);
+    EXPECT_TRUE(Shown("AdCard"));
+    EXPECT_EQ(Time::Now(), stopped);
+    EXPECT_FALSE(Match().IsAtRest());
+
+    Wait(2);
+    EXPECT_FALSE(Shown("AdCard"));
+    EXPECT_GT(Time::Now(), stopped);
+    Settle();
+    EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
 }  // namespace
 }  // namespace crumbtrail
