@@ -65,8 +65,8 @@ void AddBoardUnderPopUp(SceneObject& canvas) {
     }
 }
 
-/// The real window; it needs a display. `xvfb-run -s "-screen 0 1920x1080x24"` gives it 540 x 960 pixels, and
-/// SDL_RENDER_VSYNC=0 lets it go faster than the display.
+/// The real window; it needs a display. `xvfb-run -s "-screen 0 1920x1080x24"` gives it 540 x 960 pixels, as
+/// `width` and `height` confirm, and SDL_RENDER_VSYNC=0 lets it go faster than the display.
 void WindowFrame(benchmark::State& state) {
     Devices devices;
     try {
@@ -79,6 +79,8 @@ void WindowFrame(benchmark::State& state) {
     runtime.Step();
     for ([[maybe_unused]] const auto iteration : state) runtime.Step();
     state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    state.counters["width"] = devices.display->Resolution().x;
+    state.counters["height"] = devices.display->Resolution().y;
 }
 BENCHMARK(WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 

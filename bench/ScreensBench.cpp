@@ -66,6 +66,20 @@ public:
         }
     }
 
+    /// Rests long enough for a hint and a wave of arrows, and makes one move: what a turn at rest needs is
+    /// then at hand, and the next rest shows what each of its frames costs.
+    void PlayOneTurn() {
+        for (int frame = 0; frame < 10 * 60; ++frame) m_Runtime->Step();
+        MatchManager& match = *MatchManager::Instance;
+        RandomStream choices{1};
+        const autoplay::Move move = autoplay::ChooseForGoals(autoplay::FindOffers(match), choices);
+        match.m_ListBoard[move.from]->m_Item->OnPress();
+        match.m_ListBoard[move.to]->m_Item->OnEnter();
+        do {
+            m_Runtime->Step();
+        } while (!match.IsAtRest());
+    }
+
     void Measure(benchmark::State& state) { MeasureFrames(state, *m_Runtime, *m_Display); }
 
 private:
@@ -101,9 +115,11 @@ void StageInPlay(benchmark::State& state) {
 }
 BENCHMARK(StageInPlay)->Arg(133)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
+/// The second rest of a stage, which holds a hint and waves of arrows.
 void StageAtRest(benchmark::State& state) {
     Game game;
     game.Enter(static_cast<int>(state.range(0)));
+    game.PlayOneTurn();
     game.Measure(state);
 }
 BENCHMARK(StageAtRest)->Arg(133)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(kFrames);

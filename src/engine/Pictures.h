@@ -20,4 +20,9 @@ Sprite PictureOfPiece(ItemType type, ColorType color);
 /// A defence beyond the pictures gets the nearest.
 Sprite PictureOfPanel(PanelType type, int defence);
 
+/// The belt pictures come in from the left; this is the turn, in degrees, that brings them to another side.
+constexpr float BeltTurnTo(ConveyerBeltDir side) {
+    return -90.f * static_cast<int>(side);
+}
+
 }  // namespace crumbtrail

@@ -1,5 +1,6 @@
 #include "pieces/ItemManager.h"
 
+#include "engine/KindTemplate.h"
 #include "engine/Pictures.h"
 #include "engine/match/MatchManager.h"
 #include "foundation/stage/DataManager.h"
@@ -9,7 +10,6 @@
 #include "pieces/collectables/MysteryItem.h"
 #include "pieces/collectables/SpiralItem.h"
 #include "pieces/collectables/TimeBombItem.h"
-#include "platform/draw/SpriteRenderer.h"
 #include "platform/input/Collider.h"
 #include "platform/system/Saturating.h"
 
@@ -17,11 +17,7 @@ namespace crumbtrail {
 namespace {
 
 void Build(const ItemObj& row, SceneObject& object) {
-    std::vector<Sprite> pictures = row.Pictures();
-    object.AddChild("Sprite").Add<SpriteRenderer>(pictures.front());
-    Item& item = row.addTo ? row.addTo(object) : object.Add<Item>();
-    static_cast<ItemInfo&>(item) = row.info;
-    if (item.List_KindSprite.empty()) item.List_KindSprite = std::move(pictures);
+    Item& item = AddKind(row, object, &Item::List_KindSprite);
 
     auto& collider = object.Add<Collider>(Vec2{kCellSize});
     collider.m_Pressed.Join([&item](const PointerEvent&) { item.OnPress(); });
@@ -46,8 +42,7 @@ std::vector<Sprite> ItemObj::Pictures() const {
 }
 
 const ItemObj* ItemManager::Find(ItemType type) {
-    const auto row = std::ranges::find(List_Item(), type, &ItemObj::m_ItemType);
-    return row == List_Item().end() ? nullptr : &*row;
+    return FindKind(List_Item(), type, &ItemObj::m_ItemType);
 }
 
 ColorType ItemManager::ColorFor(ItemType type, ColorType wanted) {
@@ -57,10 +52,7 @@ ColorType ItemManager::ColorFor(ItemType type, ColorType wanted) {
 
 void ItemManager::OnCreate() {
     Instance = this;
-    for (const ItemObj& row : List_Item()) {
-        m_Templates.emplace_back(std::string(EnumName(row.m_ItemType)),
-                                 [&row](SceneObject& object) { Build(row, object); });
-    }
+    AddKindTemplates(m_Templates, List_Item(), &ItemObj::m_ItemType, Build);
 }
 
 void ItemManager::Init() {

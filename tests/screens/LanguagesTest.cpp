@@ -1,15 +1,19 @@
 #include <regex>
+#include <span>
 
 #include <fmt/core.h>
 
 #include "foundation/json/Json.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/Label.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/system/Files.h"
+#include "screens/GameAdvertising.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/stage/ItemBuyPop.h"
 #include "screens/stage/StageScreenFixture.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/purchases/InAppPurchaser.h"
 
 namespace crumbtrail {
 namespace {
@@ -139,6 +143,28 @@ TEST_P(LanguagesTest, EverySpeechOfTheTutorialFitsItsBox) {
     }
     Wait(0.3f);
     Check("Tutorial");
+}
+
+TEST_P(LanguagesTest, TheStoreSheetAndTheAdvertisementCardFitTheirTexts) {
+    using Products = std::span<const char* const>;
+    for (const Products products :
+         {Products(kGoldProducts), Products(kPackageProducts), Products(kAdRemovalProducts)}) {
+        for (const char* product : products) {
+            CurrentDevices().store->Purchase(product);
+            Wait(0.5f);
+            Check(fmt::format("Store-{}", product));
+            Tap("StoreCancel");
+            Wait(0.5f);
+        }
+    }
+
+    const std::shared_ptr<Advertising> cards = MakeCardAdvertising();
+    cards->ShowBannerAd();
+    cards->ShowRewardedAd();
+    Wait(1);
+    Check("Advertisement");
+    PressKey(Key::Back);
+    EXPECT_FALSE(cards->IsShowing());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, LanguagesTest,

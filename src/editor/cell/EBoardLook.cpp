@@ -3,6 +3,7 @@
 #include "editor/cell/DropEBoard.h"
 #include "editor/cell/EBoard.h"
 #include "editor/palette/CompPicture.h"
+#include "engine/Pictures.h"
 #include "foundation/common/Extensions.h"
 #include "platform/draw/Label.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -20,11 +21,6 @@ constexpr Vec2 kSides[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 Label& AddNumber(SceneObject& cell, std::string name, Vec2 position, Color color) {
     return cell.AddChild(std::move(name), position)
         .Add<Label>("", TextStyle{.size = 20, .color = color, .outline = 3});
-}
-
-/// The belt pictures come in from the left; this turns them to another side.
-float TurnTo(ConveyerBeltDir side) {
-    return -90.f * static_cast<int>(side);
 }
 
 }  // namespace
@@ -91,11 +87,11 @@ void EBoard::DrawBelt() {
     SpriteRenderer& image = LayerOf(PanelSort::Under).picture->Image();
     image.m_Sprite = straight ? "belt_straight" : "belt_curve";
     image.m_FlipY = !straight && Extensions::Next(belt.Dir_Out) != belt.Dir_In;
-    image.Object().SetLocalRotation(TurnTo(belt.Dir_In));
+    image.Object().SetLocalRotation(BeltTurnTo(belt.Dir_In));
 
     const ConveyerBeltDir open = belt.Type == ConveyerBeltType::Start ? belt.Dir_In : belt.Dir_Out;
     PanelUn_Img_Sub->Object().SetLocalXY(kSides[static_cast<int>(open)] * kEdge);
-    PanelUn_Img_Sub->Object().SetLocalRotation(TurnTo(open));
+    PanelUn_Img_Sub->Object().SetLocalRotation(BeltTurnTo(open));
     ShowValues();
 }
 

@@ -25,6 +25,20 @@ class Board : public Component, public SurvivesRestoreAll {
 public:
     using List = std::vector<Board*>;
 
+    /// At most one cell on each side, kept without the heap: the drop arrows ask for them every frame.
+    class Sideways {
+    public:
+        void push_back(Board* cell) { m_Cells[m_Count++] = cell; }
+        Board* const* begin() const { return m_Cells.data(); }
+        Board* const* end() const { return m_Cells.data() + m_Count; }
+        bool empty() const { return m_Count == 0; }
+        std::size_t size() const { return m_Count; }
+
+    private:
+        std::array<Board*, 4> m_Cells{};
+        std::size_t m_Count = 0;
+    };
+
     // Place and neighbours (Board.cpp).
 
     int Index() const { return CellIndex(X, Y); }
@@ -103,6 +117,8 @@ public:
     bool IsItemHaveNextItem() const { return m_Item && m_Item->HaveNextItem; }
     bool IsNowItemMatch() const { return IsItemMatch() && IsPanelItemMatch(); }
     bool IsNowItemSwitch() const { return IsItemSwitch() && IsPanelItemSwitch(); }
+    /// A match bursts the piece; a caged one stays.
+    bool IsMatchItemBrust() const { return IsItemBrust() && IsPanelItemBrust(); }
     bool IsNowItemBrust() const {
         return IsItemExist() && IsPanelItemBrust() && IsItemBrust() && !m_ItemBrusting;
     }
@@ -214,8 +230,8 @@ public:
     /// Picks the side in use of a cell with several.
     void ChangeDropDir();
     /// The cells that this one feeds: without walls, or without empty creators.
-    List DropReference() const;
-    List GravityReference() const;
+    Sideways DropReference() const;
+    Sideways GravityReference() const;
     void ItemDrop(Board& drop, bool side);
     void ItemDropAnim(bool create, bool side);
     bool TopSpawnItem();
@@ -311,7 +327,7 @@ private:
     bool FillFromSide();
     Board* SideDrop();
     bool IsCheckDropLine(const Board* side) const;
-    List FedCells(bool (*counts)(const Board& cell)) const;
+    Sideways FedCells(bool (*counts)(const Board& cell)) const;
     void SpawnFromCreator(PanelType creator);
     bool CreatorSpawnItem_Side(const Board* side);
     void WarpOutItemCreate(Board& top);

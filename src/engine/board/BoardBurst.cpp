@@ -24,6 +24,13 @@ void ReportToMissions(Item& item, const Board& cell) {
     }
 }
 
+/// A wait that the turn waits for as well.
+Routine WaitUnderWay(float seconds) {
+    ++*Board::s_UnderWay;
+    co_await Seconds{seconds};
+    --*Board::s_UnderWay;
+}
+
 void ResumeMatching() {
     MatchManager& match = *MatchManager::Instance;
     if (match.m_StepType != StepType::Matching) match.SetStep(StepType::Matching);
@@ -45,11 +52,7 @@ void Board::Brust(bool rangebrust, float delay, bool sound, bool comboscore, Ite
 
 Routine Board::Co_Brust(float delay, bool sound, bool comboscore, ItemType type) {
     if (!IsNowItemBrust()) {
-        if (delay > 0) {
-            ++*s_UnderWay;
-            co_await Seconds{delay};
-            --*s_UnderWay;
-        }
+        if (delay > 0) co_await WaitUnderWay(delay);
         PanelBrust(nullptr);
         co_return;
     }
@@ -181,11 +184,7 @@ void Board::JamPanelCreate(float delay) {
 }
 
 Routine Board::Co_JamPanelCreate(float delay) {
-    if (delay > 0) {
-        ++*s_UnderWay;
-        co_await Seconds{delay};
-        --*s_UnderWay;
-    }
+    if (delay > 0) co_await WaitUnderWay(delay);
     if (m_IsJamBoard || !IsJamPanelPossible()) co_return;
     GenPanel(PanelType::Jam, -1, 0);
     m_ListPanel.back()->Create();

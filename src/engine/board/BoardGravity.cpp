@@ -118,8 +118,8 @@ bool Board::CheckLastDrop() const {
            });
 }
 
-Board::List Board::FedCells(bool (*counts)(const Board& cell)) const {
-    List cells;
+Board::Sideways Board::FedCells(bool (*counts)(const Board& cell)) const {
+    Sideways cells;
     for (int side = 0; side < 4; ++side) {
         Board* fed = (*this)[side];
         if (fed && counts(*fed) && std::ranges::count(fed->m_Drops, this) > 0) cells.push_back(fed);
@@ -127,11 +127,11 @@ Board::List Board::FedCells(bool (*counts)(const Board& cell)) const {
     return cells;
 }
 
-Board::List Board::DropReference() const {
-    return IsPanelFixed() ? List() : FedCells([](const Board& cell) { return !cell.IsPanelFixed(); });
+Board::Sideways Board::DropReference() const {
+    return IsPanelFixed() ? Sideways() : FedCells([](const Board& cell) { return !cell.IsPanelFixed(); });
 }
 
-Board::List Board::GravityReference() const {
+Board::Sideways Board::GravityReference() const {
     return FedCells([](const Board& cell) { return !cell.m_IsCreatorEmpty; });
 }
 

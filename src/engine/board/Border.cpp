@@ -10,8 +10,9 @@ namespace crumbtrail {
 namespace {
 
 constexpr float kHundredth = 0.01f;
-/// In front of floors and blocks, behind the pieces.
-constexpr float kOutlineDepth = 0.18f;
+/// In front of floors, blocks and pieces, so that a new piece comes in from under the frame, and behind the
+/// cages and covers over a piece. Its edges' masks lie nearer still.
+constexpr float kOutlineDepth = -0.002f;
 /// How far the middle point of a rounded corner is pulled in, as a share of the radius.
 constexpr float kCornerPull = 0.3f;
 

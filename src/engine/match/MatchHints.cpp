@@ -26,7 +26,12 @@ constexpr Direction kLeft{SQR_DIR::LEFT, SQR_DIR::RIGHT}, kRight{SQR_DIR::RIGHT,
 
 Board::List MatchManager::GetPossibleMatch(const Board* cell, ColorType color, SQR_DIR side) {
     Board::List line;
-    if (!cell || !cell->IsNowItemSwitch()) return line;
+    AddPossibleMatch(cell, color, side, line);
+    return line;
+}
+
+void MatchManager::AddPossibleMatch(const Board* cell, ColorType color, SQR_DIR side, Board::List& line) {
+    if (!cell || !cell->IsNowItemSwitch()) return;
     for (const Direction axis : {kLeft, kUp}) {
         const std::size_t before = line.size();
         for (const SQR_DIR dir : {axis.towards, axis.from}) {
@@ -34,11 +39,19 @@ Board::List MatchManager::GetPossibleMatch(const Board* cell, ColorType color, S
         }
         if (line.size() - before < 2) line.resize(before);
     }
-    return line;
 }
 
 bool MatchManager::IsPossibleMatch(const Board* cell, ColorType color, SQR_DIR side) {
-    return !GetPossibleMatch(cell, color, side).empty();
+    if (!cell || !cell->IsNowItemSwitch()) return false;
+    // Counted as `FindMatches_Dir_Recursive` walks, without keeping the cells.
+    const auto run = [&](SQR_DIR dir) {
+        int length = 0;
+        if (dir == side) return length;
+        for (const Board* next = cell; next->CheckColorMatch(color, dir); next = (*next)[dir]) ++length;
+        return length;
+    };
+    return std::ranges::any_of(std::array{kLeft, kUp},
+                               [&](Direction axis) { return run(axis.towards) + run(axis.from) >= 2; });
 }
 
 bool MatchManager::IsPossibleCombin(const Board* a, const Board* b) {
@@ -133,11 +146,13 @@ void MatchManager::FocusInit() {
     List_FocusItem.clear();
 }
 
-Board::List MatchManager::GetHintBoard() const {
+const Board::List& MatchManager::GetHintBoard() const {
+    Board::List& line = m_HintBoard;
     for (auto cell = m_ListBoard.rbegin(); cell != m_ListBoard.rend(); ++cell) {
         if (!(*cell)->IsNowItemSwitch() || !(*cell)->IsNowItemMatch()) continue;
         for (const auto [towards, from] : {kUp, kLeft, kDown, kRight}) {
-            Board::List line = GetPossibleMatch((**cell)[towards], (*cell)->m_Item->m_Color, from);
+            line.clear();
+            AddPossibleMatch((**cell)[towards], (*cell)->m_Item->m_Color, from, line);
             if (line.empty()) continue;
             line.push_back(*cell);
             return line;
@@ -145,10 +160,14 @@ Board::List MatchManager::GetHintBoard() const {
     }
     for (auto cell = m_ListBoard.rbegin(); cell != m_ListBoard.rend(); ++cell) {
         for (Board* neighbour : (*cell)->Sides()) {
-            if (IsPossibleCombin(*cell, neighbour)) return {*cell, neighbour};
+            if (IsPossibleCombin(*cell, neighbour)) {
+                line.assign({*cell, neighbour});
+                return line;
+            }
         }
     }
-    return {};
+    line.clear();
+    return line;
 }
 
 void MatchManager::HintOffer() {

@@ -25,7 +25,10 @@ bool HoldsFreePlainPiece(const Board* cell) {
 
 }  // namespace
 
-MatchManager::MatchManager() : m_UIMgr(&m_NoScreens) {}
+MatchManager::MatchManager() : m_UIMgr(&m_NoScreens) {
+    m_HintBoard.reserve(kCellCount);
+    List_HintItem.reserve(kCellCount);
+}
 
 MatchManager::~MatchManager() = default;
 

@@ -71,6 +71,8 @@ public:
     static bool IsPossibleMatch(const Board* cell, ColorType color, SQR_DIR side);
     /// The other pieces of that line.
     static Board::List GetPossibleMatch(const Board* cell, ColorType color, SQR_DIR side);
+    /// The same, added to `line`.
+    static void AddPossibleMatch(const Board* cell, ColorType color, SQR_DIR side, Board::List& line);
     static bool IsPossibleCombin(const Board* a, const Board* b);
     void start_Shuffling();
     void FocusShow();
@@ -84,7 +86,8 @@ public:
     }
     void HintOffer();
     void HintInit();
-    Board::List GetHintBoard() const;
+    /// The cells of a move that the hint points out, or none. It stays until the next call.
+    const Board::List& GetHintBoard() const;
     /// Plays the drop arrows from the head of every chain.
     void ShowGravity();
 
@@ -190,6 +193,8 @@ private:
     std::array<std::unique_ptr<BaseStep>, kStepCount> m_DicStep;
     BaseStep* m_Step = nullptr;
     std::vector<Pulse> List_FocusItem, List_HintItem;
+    /// Kept from hint to hint, so that a board at rest takes no memory.
+    mutable Board::List m_HintBoard;
 };
 
 }  // namespace crumbtrail

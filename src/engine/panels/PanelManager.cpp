@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/KindTemplate.h"
 #include "engine/Pictures.h"
 #include "engine/match/MatchTypes.h"
 #include "foundation/pool/ObjectPool.h"
-#include "platform/draw/SpriteRenderer.h"
 #include "platform/input/Collider.h"
 
 namespace crumbtrail {
@@ -17,11 +17,7 @@ bool TakesTouches(PanelType type) {
 }
 
 void Build(const PanelObj& row, SceneObject& object) {
-    std::vector<Sprite> pictures = row.Pictures();
-    object.AddChild("Sprite").Add<SpriteRenderer>(pictures.front());
-    Panel& panel = row.addTo ? row.addTo(object) : object.Add<Panel>();
-    static_cast<PanelInfo&>(panel) = row.info;
-    if (panel.List_Sprite.empty()) panel.List_Sprite = std::move(pictures);
+    Panel& panel = AddKind(row, object, &Panel::List_Sprite);
     if (!TakesTouches(row.m_PanelType)) return;
     object.Add<Collider>(Vec2{kCellSize}).m_Pressed.Join([&panel](const PointerEvent&) { panel.OnPress(); });
 }
@@ -38,8 +34,7 @@ std::vector<Sprite> PanelObj::Pictures() const {
 }
 
 const PanelObj* PanelManager::Find(PanelType type) {
-    const auto row = std::ranges::find(List_Panel(), type, &PanelObj::m_PanelType);
-    return row == List_Panel().end() ? nullptr : &*row;
+    return FindKind(List_Panel(), type, &PanelObj::m_PanelType);
 }
 
 const PanelInfo* PanelManager::GetPanelInfo(PanelType type) {
@@ -49,10 +44,7 @@ const PanelInfo* PanelManager::GetPanelInfo(PanelType type) {
 
 void PanelManager::OnCreate() {
     Instance = this;
-    for (const PanelObj& row : List_Panel()) {
-        m_Templates.emplace_back(std::string(EnumName(row.m_PanelType)),
-                                 [&row](SceneObject& object) { Build(row, object); });
-    }
+    AddKindTemplates(m_Templates, List_Panel(), &PanelObj::m_PanelType, Build);
 }
 
 Panel* PanelManager::CreatePanel(PanelType type, SceneObject& parent) {

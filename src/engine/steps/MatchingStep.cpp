@@ -41,11 +41,6 @@ constexpr MatchingStep::Shape kShapes[] = {
      ItemType::None, ""},
 };
 
-/// A caged piece stays when it is matched, so the special piece would never be made there.
-bool BurstsInMatch(const Board* cell) {
-    return cell->IsItemBrust() && cell->IsPanelItemBrust();
-}
-
 }  // namespace
 
 void MatchingStep::Step_Process() {
@@ -119,11 +114,13 @@ void MatchingStep::AcceptMatch(const Shape& shape, Board& cell) {
     // same shape again, without end.
     const bool special =
         shape.leaves != ItemType::None && std::ranges::count_if(list_x, &Board::IsItemBrust) > 1;
+    // A caged piece stays when it is matched, so the special piece would never be made there.
     if (!special) {
         cell.m_NextItemType = ItemType::None;
-    } else if (BurstsInMatch(&cell) && !cell.IsItemHaveNextItem()) {
+    } else if (cell.IsMatchItemBrust() && !cell.IsItemHaveNextItem()) {
         cell.m_NextItemType = shape.leaves;
-    } else if (const auto other = std::ranges::find_if(list_x, BurstsInMatch); other != list_x.end()) {
+    } else if (const auto other = std::ranges::find_if(list_x, &Board::IsMatchItemBrust);
+               other != list_x.end()) {
         (*other)->m_NextItemType = shape.leaves;
     }
     specialEffect(list_x, special ? &cell : nullptr, shape.sound);

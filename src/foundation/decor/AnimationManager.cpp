@@ -64,23 +64,23 @@ void AnimationManager::OnPlay() {
 Routine AnimationManager::Co_Pick() {
     while (true) {
         co_await Seconds{NestActorDelayTime};
-        const std::vector<WorldObjectAnimation*> near = NearActors();
+        const std::vector<WorldObjectAnimation*>& near = NearActors();
         if (near.empty()) continue;
         WorldObjectAnimation& actor = DrawOne(near);
         if (!actor.IsPlay() && actor.Object().IsActiveInScene()) actor.Actor();
     }
 }
 
-std::vector<WorldObjectAnimation*> AnimationManager::NearActors() const {
+const std::vector<WorldObjectAnimation*>& AnimationManager::NearActors() {
     const float cameraY = GameManager::Instance->WorldCamera->Object().Position().y;
-    std::vector<WorldObjectAnimation*> near;
+    m_Near.clear();
     for (WorldObjectAnimation* actor : AnimationObjs) {
         if (!actor || actor->IsLoop) continue;
         if (std::abs(actor->Object().Position().y - cameraY) < kNearDistance && !IsSharedEffect(*actor)) {
-            near.push_back(actor);
+            m_Near.push_back(actor);
         }
     }
-    return near;
+    return m_Near;
 }
 
 }  // namespace crumbtrail

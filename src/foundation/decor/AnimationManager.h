@@ -37,7 +37,10 @@ public:
 
 private:
     Routine Co_Pick();
-    std::vector<WorldObjectAnimation*> NearActors() const;
+    /// Fills `m_Near`, which is kept so that picking takes no memory.
+    const std::vector<WorldObjectAnimation*>& NearActors();
+
+    std::vector<WorldObjectAnimation*> m_Near;
 };
 
 }  // namespace crumbtrail

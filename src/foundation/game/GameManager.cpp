@@ -3,6 +3,7 @@
 #include "foundation/pool/ObjectPool.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
+#include "platform/system/Log.h"
 
 namespace crumbtrail {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr std::size_t kTweenCapacity = 3000;
 constexpr std::size_t kSequenceCapacity = 1000;
+/// By `GAMESTATE`, for the log.
+constexpr const char* kStateNames[] = {"Main", "WorldMap", "ThreeMatch", "CarPort"};
 
 }  // namespace
 
@@ -38,6 +41,7 @@ void GameManager::SetGameState(GAMESTATE gamestate) {
         m_CrruntUI->EndUI();
     }
     m_State = gamestate;
+    LogInfo("Game state {}", kStateNames[static_cast<int>(gamestate)]);
     m_CrruntUI = nullptr;
     for (ScreenRoot* root : m_UIRootInfo) {
         if (!root) continue;

@@ -1,5 +1,6 @@
 #include "platform/ads/CardAdvertising.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw/Label.h"
@@ -24,7 +25,8 @@ public:
 
     // Late in the frame, so that the game has seen the card still showing and left the back key alone.
     void OnAnimate() override {
-        m_Elapsed += Time::Delta();
+        // On the real clock: the game's stands still under the card.
+        m_Elapsed += std::min(Time::RealDelta(), Time::kLongestFrame);
         m_Seconds->SetText(std::to_string(static_cast<int>(std::ceil(m_Length - m_Elapsed))));
         m_Bar->SetFillAmount(m_Elapsed / m_Length);
         const bool over = m_Elapsed >= m_Length;
@@ -40,6 +42,21 @@ private:
     std::function<void(bool)> m_Finish;
 };
 
+/// Stops the game's time while the card shows, as a real advertisement stops the whole game: what was
+/// under way beneath it goes on where it stood when the card closes.
+class GameTimeStop : public Component {
+public:
+    void OnEnable() override {
+        m_Scale = Time::Scale();
+        Time::SetScale(0);
+    }
+    void OnDisable() override { Time::SetScale(m_Scale); }
+    void OnDestroy() override { Time::SetScale(m_Scale); }
+
+private:
+    float m_Scale = 1;
+};
+
 SpriteRenderer& AddBlock(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
     auto& block = parent.AddChild("Block", at).Add<SpriteRenderer>(Sprite(), size);
     block.m_Mode = SpriteRenderer::Mode::Solid;
@@ -50,6 +67,7 @@ SpriteRenderer& AddBlock(SceneObject& parent, Vec2 at, Vec2 size, Color color) {
 void BuildCard(SceneObject& root, const CardAdvertising::Content& content, bool rewarded,
                const std::function<void(bool)>& finish) {
     const Vec2 screen = Scene::Current().ScreenSize();
+    root.Add<GameTimeStop>();
     SceneObject& canvas = root.Add<Camera>(kCardOrder).AddCanvas(root, "Canvas");
     AddBlock(canvas, {0, 0}, screen, Color::Hex(0x1b2429)).Object().Add<Collider>(screen);
     canvas.AddChild("Poster", {0, 30}).Add<SpriteRenderer>(content.poster);
@@ -92,12 +110,12 @@ void CardAdvertising::ShowRewardedAd() {
 }
 
 bool CardAdvertising::IsInterstitialAdReady() const {
-    return !m_Removed && !IsShowing() && Time::Now() - m_LastInterstitial >= kInterstitialGap;
+    return !m_Removed && !IsShowing() && Time::RealNow() - m_LastInterstitial >= kInterstitialGap;
 }
 
 void CardAdvertising::ShowInterstitialAd() {
     if (!IsInterstitialAdReady()) return;
-    m_LastInterstitial = Time::Now();
+    m_LastInterstitial = Time::RealNow();
     ShowCard(false);
 }
 

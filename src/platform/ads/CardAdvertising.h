@@ -16,7 +16,8 @@ class CardAdvertising : public Advertising {
 public:
     static constexpr float kRewardedSeconds = 5;
     static constexpr float kInterstitialSeconds = 3;
-    /// Play time before the first interstitial, and between two.
+    /// Play time before the first interstitial, and between two, counting the cards' own time, during
+    /// which the game's clock stands still.
     static constexpr double kInterstitialGap = 600;
 
     /// The pictures, and the texts in the player's language.

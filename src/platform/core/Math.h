@@ -43,11 +43,6 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{1, 1, 1, 0};
 
-constexpr Color Mix(Color from, Color to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
 /// An upright rectangle.
 struct Rect {
     Vec2 min{0}, max{0};

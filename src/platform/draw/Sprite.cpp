@@ -27,6 +27,17 @@ public:
 
     const std::string& PageFile(int page) const { return m_PageFiles[page]; }
 
+    std::vector<int> AtlasPages(std::string_view atlas, AtlasSize size) const {
+        // The baker names them "map.small.0.png" and so on.
+        const std::string start =
+            m_Folder + std::string(atlas) + (size == AtlasSize::Small ? ".small." : ".large.");
+        std::vector<int> pages;
+        for (std::size_t page = 0; page < m_PageFiles.size(); ++page) {
+            if (m_PageFiles[page].starts_with(start)) pages.push_back(static_cast<int>(page));
+        }
+        return pages;
+    }
+
 private:
     explicit AtlasIndex(const std::filesystem::path& folder) : m_Folder(folder.string() + "/") {
         const std::string file = m_Folder + "index.txt";
@@ -77,6 +88,10 @@ bool Sprite::Exists(std::string_view name) {
 
 const std::string& Sprite::PageFile(int page) {
     return AtlasIndex::Get().PageFile(page);
+}
+
+std::vector<int> Sprite::AtlasPages(std::string_view atlas, AtlasSize size) {
+    return AtlasIndex::Get().AtlasPages(atlas, size);
 }
 
 }  // namespace crumbtrail

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -46,6 +47,8 @@ public:
     static bool Exists(std::string_view name);
     /// The file of an atlas page.
     static const std::string& PageFile(int page);
+    /// The pages of an atlas, such as "map", in one size.
+    static std::vector<int> AtlasPages(std::string_view atlas, AtlasSize size);
 
     explicit operator bool() const { return m_Record != &kNone; }
     bool operator==(const Sprite&) const = default;

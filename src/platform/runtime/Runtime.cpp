@@ -9,6 +9,7 @@
 #include "platform/scene/Random.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/system/FatalError.h"
+#include "platform/system/Log.h"
 
 namespace crumbtrail {
 namespace {
@@ -53,6 +54,7 @@ void Runtime::LoadScene(const std::string& name) {
 void Runtime::ChangeScene() {
     if (!m_NextScene) return;
     m_SceneName = *std::exchange(m_NextScene, std::nullopt);
+    LogInfo("Scene \"{}\"", m_SceneName);
     m_Scene->Replace(m_Builders.at(m_SceneName));
 }
 
@@ -106,9 +108,10 @@ void Runtime::Run() {
     using Steady = std::chrono::steady_clock;
     Steady::time_point last = Steady::now();
     Steady::time_point next = last;
-    while (!m_Quitting) {
+    for (bool first = true; !m_Quitting; first = false) {
         const Steady::time_point now = Steady::now();
         Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        if (first) LogInfo("The first frame is shown");
         // Frames keep to a fixed beat, but time that was lost is not made up for.
         const Steady::duration frame = Steady::duration(std::chrono::seconds(1)) / m_FrameRate;
         next = std::max(next + (m_Paused ? kPausedPoll : frame), Steady::now());

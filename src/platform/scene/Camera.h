@@ -19,7 +19,6 @@ public:
     int Order() const { return m_Order; }
     /// Screen units per world unit.
     float Zoom() const { return m_Zoom; }
-    void SetZoom(float screenUnitsPerWorldUnit) { m_Zoom = screenUnitsPerWorldUnit; }
 
     Affine WorldToScreen() const;
     Vec2 WorldToScreen(Vec3 world) const { return WorldToScreen().Point(world); }
@@ -30,7 +29,7 @@ public:
 
 private:
     int m_Order;
-    float m_Zoom;
+    const float m_Zoom;
 };
 
 }  // namespace crumbtrail

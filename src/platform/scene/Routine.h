@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
+
 namespace crumbtrail {
 
 struct RoutineRun;
@@ -44,6 +46,10 @@ public:
 
     class promise_type {
     public:
+        // The game starts and ends routines every frame; their frames are kept for the next ones.
+        static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -28,6 +28,7 @@ void Scene::Replace(const SceneObject::Builder& build) {
     Unload();
     m_ScreenSize = kPortraitScreen;
     m_Backdrop = kBlack;
+    m_ReadAhead.clear();
     m_Root->SetActive(false);
     build(*m_Root);
     m_Root->SetActive(true);

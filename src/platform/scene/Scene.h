@@ -42,6 +42,10 @@ public:
     /// What shows where nothing is drawn.
     Color Backdrop() const { return m_Backdrop; }
     void SetBackdrop(Color color) { m_Backdrop = color; }
+    /// The atlases that a later scene draws from, by name, such as "map". While this scene lasts, the
+    /// renderer reads their pages on another thread, so that the later scene's first frame need not wait.
+    void ReadAhead(std::vector<std::string> atlases) { m_ReadAhead = std::move(atlases); }
+    const std::vector<std::string>& AtlasesToReadAhead() const { return m_ReadAhead; }
 
     TweenPlayer& Tweens() { return m_Tweens; }
 
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<SceneObject> m_Lasting;
     Vec2 m_ScreenSize = kPortraitScreen;
     Color m_Backdrop = kBlack;
+    std::vector<std::string> m_ReadAhead;
 
     std::vector<Component*> m_FirstFrameQueue, m_FrameHooks, m_FixedStepHooks, m_AnimateHooks;
     std::vector<Component*> m_ActivityStack;

@@ -7,8 +7,8 @@ namespace crumbtrail {
 
 /// One started routine, with the routines that it is waiting inside of.
 struct RoutineRun {
-    Component* owner = nullptr;  ///< Null once it has ended or was stopped.
-    std::vector<Routine> stack;  ///< The innermost is last.
+    Component* owner = nullptr;                          ///< Null once it has ended or was stopped.
+    std::vector<Routine, PoolAllocator<Routine>> stack;  ///< The innermost is last.
     bool executing = false;
 
     bool waiting = false;
@@ -112,7 +112,7 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
-    const auto run = std::make_shared<RoutineRun>();
+    const auto run = std::allocate_shared<RoutineRun>(PoolAllocator<RoutineRun>{});
     run->owner = &owner;
     ++owner.m_RoutineCount;
     run->Enter(std::move(routine));

@@ -20,6 +20,9 @@ enum class RoutinePhase { FixedStep, Frame, EndOfFrame };
 /// Keeps the routines and delayed calls of all components. Game code reaches it through `Component`.
 class Scheduler {
 public:
+    /// Room for a busy board's routines from the start, so that the list seldom has to grow during play.
+    Scheduler() { m_Runs.reserve(kRunsAtFirst); }
+
     RoutineHandle Start(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
     /// Lets every routine that is due go on, oldest first.
@@ -33,6 +36,8 @@ public:
     void RunDueCalls();
 
 private:
+    static constexpr std::size_t kRunsAtFirst = 1024;
+
     struct DelayedCall {
         const Component* owner;  ///< Null once it has run or was cancelled.
         std::string name;

@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/core/BlockPool.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Timeline.h"
@@ -27,7 +28,8 @@ Value Pack(Color c) {
 
 std::shared_ptr<ValueTimeline> Play(SceneObject& target, Value to, float seconds, ValueTimeline::Getter get,
                                     ValueTimeline::Setter set) {
-    auto timeline = std::make_shared<ValueTimeline>(target, to, seconds, std::move(get), std::move(set));
+    auto timeline = std::allocate_shared<ValueTimeline>(PoolAllocator<ValueTimeline>{}, target, to, seconds,
+                                                        std::move(get), std::move(set));
     Scene::Current().Tweens().Play(timeline);
     return timeline;
 }

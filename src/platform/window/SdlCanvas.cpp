@@ -1,5 +1,6 @@
 #include "platform/window/SdlCanvas.h"
 
+#include <algorithm>
 #include <string>
 
 #include <SDL.h>
@@ -60,8 +61,11 @@ Vec2 SdlCanvas::Size() const {
     return {width, height};
 }
 
-void SdlCanvas::Clear() {
-    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+void SdlCanvas::Clear(Color color) {
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    };
+    SDL_SetRenderDrawColor(m_Renderer.get(), byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_Renderer.get());
 }
 

@@ -15,8 +15,8 @@ public:
 
     /// The window's size in pixels, which on a dense display are more than its points.
     Vec2 Size() const;
-    /// Starts a black frame.
-    void Clear();
+    /// Starts a frame of one opaque colour.
+    void Clear(Color color = kBlack);
     void Present();
 
     std::unique_ptr<Texture> CreateTexture(Image image) override;

@@ -91,8 +91,8 @@ Window::Window(const std::string& title, Vec2 screenSize, Sprite icon)
     : m_Window(Open(title, screenSize), SDL_DestroyWindow),
       m_Canvas(m_Window.get()),
       m_Renderer(m_Canvas),
-      m_ScreenSize(screenSize) {
-    if (icon) SetIcon(icon);
+      m_ScreenSize(screenSize),
+      m_Icon(icon) {
     MaskQuitSignals(SIG_UNBLOCK);
 }
 
@@ -124,10 +124,20 @@ void Window::Poll(std::vector<InputEvent>& events) {
 }
 
 void Window::Present(const Scene& scene) {
+    // Its page takes a while to read, and the first frame should not wait for it.
+    if (m_Icon && m_FramesShown > 0) SetIcon(std::exchange(m_Icon, Sprite{}));
+    ++m_FramesShown;
     m_ScreenSize = scene.ScreenSize();
-    m_Canvas.Clear();
-    m_Renderer.Render(scene, m_Canvas.Size());
+    // A backdrop that fills the window is cleared to rather than drawn, which in software is much faster.
+    const Vec2 size = m_Canvas.Size();
+    const Rect screen = FitScreen(m_ScreenSize, size).Bounds(Rect::Around(Vec2{0}, m_ScreenSize));
+    const bool filled = scene.Backdrop().a >= 1 && screen.min.x <= 0.5f && screen.min.y <= 0.5f &&
+                        screen.max.x >= size.x - 0.5f && screen.max.y >= size.y - 0.5f;
+    const Color cleared = filled ? scene.Backdrop() : kBlack;
+    m_Canvas.Clear(cleared);
+    m_Renderer.Render(scene, size, cleared);
     m_Canvas.Present();
+    m_Renderer.ReadAhead(scene);
 }
 
 glm::ivec2 Window::Resolution() const {

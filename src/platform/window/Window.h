@@ -44,6 +44,8 @@ private:
     SdlCanvas m_Canvas;
     Renderer m_Renderer;
     Vec2 m_ScreenSize;
+    Sprite m_Icon;  ///< Until it is set, in the second frame.
+    int m_FramesShown = 0;
 };
 
 }  // namespace crumbtrail

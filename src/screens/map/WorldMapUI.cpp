@@ -16,6 +16,7 @@
 #include "platform/system/Log.h"
 #include "platform/tween/Animator.h"
 #include "platform/ui/TextInput.h"
+#include "screens/GameAdvertising.h"
 #include "screens/garage/CarPortManager.h"
 #include "screens/kit/ButtonAniManager.h"
 #include "screens/map/MenuManager.h"
@@ -32,10 +33,6 @@ constexpr float kCountingSize = 40;
 
 GameManager& Game() {
     return *GameManager::Instance;
-}
-
-Advertising& Ads() {
-    return *CurrentDevices().advertising;
 }
 
 /// The sound of a button, if the touch lock lets it be pressed.
@@ -99,7 +96,7 @@ void WorldMapUI::openCarPort() {
 }
 
 void WorldMapUI::MoreGameClick() {
-    if (Game().m_isTouch && !Game().m_GameData.AdsFreeChk) Ads().HideBannerAd();
+    if (Game().m_isTouch) HideBanner();
 }
 
 void WorldMapUI::MyTruckPostionClick() {

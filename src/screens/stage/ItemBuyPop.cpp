@@ -7,6 +7,7 @@
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
+#include "screens/GameAdvertising.h"
 #include "screens/kit/PopupCard.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/stage/UI_ThreeMatch.h"
@@ -48,7 +49,7 @@ void ItemBuyPop::Init() {
 void ItemBuyPop::itembuy() {
     GameData& data = GameManager::Instance->m_GameData;
     if (data.MyGold < itemprice) {
-        if (!data.AdsFreeChk) CurrentDevices().advertising->HideBannerAd();
+        HideBanner();
         Popup_Manager::INSTANCE().Popup_Push(Popup::Shop);
     } else {
         PlayEffect("buy");

@@ -88,8 +88,10 @@ void AddScore(UI_ThreeMatch& ui) {
 
 void AddTopBar(UI_ThreeMatch& ui, SceneObject& canvas) {
     ui.m_TopBar = &canvas.AddChild("TopBar");
-    // The bar runs on above the awning, into the place of the banner advertisement.
+    // The bar runs on above the awning, into the place of the banner advertisement, which shows the truck's
+    // roof and lights while no banner covers it.
     AddPlate(*ui.m_TopBar, "bar_teal", {0, 580}, {700, 352});
+    AddPicture(*ui.m_TopBar, "screen_marquee", {0, 676});
     AddPicture(*ui.m_TopBar, "screen_awning", {0, 610});
     AddMoves(ui);
     AddGoals(ui);

@@ -3,6 +3,7 @@
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
+#include "screens/GameAdvertising.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/GameContinuePop.h"
@@ -20,7 +21,7 @@ constexpr int kLoadFailureText = 292;
 }  // namespace
 
 void UI_ThreeMatch::ShowBanner() const {
-    if (!GameMgr->m_GameData.AdsFreeChk) CurrentDevices().advertising->ShowBannerAd();
+    crumbtrail::ShowBanner();
 }
 
 void UI_ThreeMatch::Pause() {

@@ -18,6 +18,9 @@ SceneObject& AddCanvas(SceneObject& root) {
 }  // namespace
 
 void BuildIntroScene(SceneObject& root) {
+    // The opening's own pictures, and what the title and the map show first, so that they come up as soon as
+    // the opening ends.
+    Scene::Current().ReadAhead({"title", "map", "people", "board", "ui", "shop"});
     root.AddChild("Timechk").Add<Timechk>();
     SceneObject& canvas = AddCanvas(root);
     AddOpeningMovie(canvas);

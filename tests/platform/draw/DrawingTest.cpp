@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/draw/Label.h"
@@ -190,12 +193,16 @@ TEST_F(Drawing, LabelsFollowTheLanguagesFaceUnlessTheyHaveTheirOwn) {
     Label::SetDefaultFace(FontFace::Japanese);
 }
 
-/// Counts the textures that exist, and draws nothing.
+/// Counts the textures that exist and keeps the images that they were made of, and draws nothing.
 class CountingCanvas : public Canvas {
 public:
-    std::unique_ptr<Texture> CreateTexture(Image) override { return std::make_unique<Counted>(m_Token); }
+    std::unique_ptr<Texture> CreateTexture(Image image) override {
+        m_Made.push_back(std::move(image));
+        return std::make_unique<Counted>(m_Token);
+    }
     void DrawTriangles(const Texture*, std::span<const Vertex>) override {}
     long Textures() const { return m_Token.use_count() - 1; }
+    const std::vector<Image>& Made() const { return m_Made; }
 
 private:
     struct Counted : Texture {
@@ -205,6 +212,7 @@ private:
     };
 
     std::shared_ptr<int> m_Token = std::make_shared<int>();
+    std::vector<Image> m_Made;
 };
 
 TEST_F(Drawing, HoldsOnlyThePagesAndGlyphsInUse) {
@@ -229,6 +237,32 @@ TEST_F(Drawing, HoldsOnlyThePagesAndGlyphsInUse) {
         render(5);
         EXPECT_LE(canvas.Textures(), 4);
     }
+}
+
+TEST_F(Drawing, APageReadAheadIsTheSameAsOneReadWhenFirstDrawn) {
+    SpriteRenderer& block = PutBlock({0, 0}, {10, 10}, kRed);
+    const auto pagesMade = [&](std::vector<std::string> readAhead) {
+        CountingCanvas canvas;
+        Renderer renderer(canvas);
+        Scene::Current().ReadAhead(std::move(readAhead));
+        block.Object().SetActive(false);
+        renderer.Render(Scene::Current(), {400, 400});
+        const bool ahead = !Scene::Current().AtlasesToReadAhead().empty();
+        for (int frame = 0; ahead && frame < 5000 && canvas.Textures() == 0; ++frame) {
+            renderer.ReadAhead(Scene::Current());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        block.Object().SetActive(true);
+        renderer.Render(Scene::Current(), {400, 400});
+        renderer.ReadAhead(Scene::Current());
+        return canvas.Made();
+    };
+    const std::vector<Image> readWhenDrawn = pagesMade({});
+    const std::vector<Image> readAhead = pagesMade({"ui", "no such atlas"});
+    ASSERT_EQ(readWhenDrawn.size(), 1u);
+    ASSERT_EQ(readAhead.size(), 1u) << "the page that was read ahead is the one drawn from";
+    EXPECT_EQ(readAhead[0].width, readWhenDrawn[0].width);
+    EXPECT_TRUE(readAhead[0].pixels == readWhenDrawn[0].pixels);
 }
 
 TEST_F(Drawing, ReportsAMissingPictureOnceAndDrawsNothing) {

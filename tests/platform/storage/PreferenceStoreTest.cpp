@@ -1,10 +1,8 @@
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "platform/storage/PreferenceStore.h"
 #include "platform/system/FatalError.h"
+#include "support/FileSizeLimit.h"
 #include "support/SceneTest.h"
 #include "support/ScratchFolder.h"
 
@@ -15,21 +13,6 @@ namespace fs = std::filesystem;
 using Entries = std::map<std::string, std::string, std::less<>>;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// While it lives no file of this process can grow beyond 64 KiB.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit small{64 << 10, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
 
 class PreferenceStoreTest : public SceneTest {
 protected:
@@ -74,7 +57,7 @@ TEST_F(PreferenceStoreTest, AFailedCommitKeepsTheLastGoodStateAndIsTriedAgain) {
     store.SetString("gold", "2");
     store.SetString("large", std::string(200'000, 'x'));
     {
-        const FullDisk full;
+        const FileSizeLimit full;
         for (int frame = 0; frame < 200; ++frame) store.Commit();
     }
     EXPECT_THAT(m_Errors, testing::ElementsAre(HasSubstr("cannot save, will try again")));

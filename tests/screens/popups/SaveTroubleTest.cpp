@@ -1,33 +1,14 @@
-#include <csignal>
-
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include "foundation/tables/TableDataManager.h"
 #include "screens/map/MapTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace crumbtrail {
 namespace {
 
 constexpr int kSetAsideText = 640;
 constexpr int kCannotWriteText = 642;
-
-/// While it lives no file of this process can grow beyond 64 KiB.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        const rlimit small{64 << 10, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_Before{};
-};
 
 /// The game on a save in a real folder.
 class SaveTroubleTest : public MapTest {

@@ -2,6 +2,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/CardAdvertising.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "screens/GameAdvertising.h"
 #include "screens/map/StageItem.h"
 #include "screens/map/StageItemManager.h"
@@ -251,6 +252,13 @@ TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail)
     Tap("Music");
     Picture("pause");
     ExpectTextsFit();
+    // The free-coin button and the countdown under it lie on the card.
+    const auto plates = Popups().popup_list[Popup::Pause]->GetAllInChildren<SpriteRenderer>();
+    const auto card = std::ranges::find(plates, Sprite("popup_card"), &SpriteRenderer::m_Sprite);
+    ASSERT_NE(card, plates.end());
+    const float cardBottom = ScreenPosition((*card)->Object()).y - (*card)->Size().y / 2;
+    for (const char* part : {"FreeCoin", "FreeCoinList"})
+        EXPECT_GT(ScreenPosition(*Shown(part)).y - 62, cardBottom);
     Tap("Quit");
     AwaitMap();
     EXPECT_FALSE(m_Ads->bannerShown);
@@ -307,6 +315,27 @@ TEST_F(StagePopupsTest, AnAdvertisementCardPaysOnlyAtItsEnd) {
     Wait(CardAdvertising::kRewardedSeconds + 1);
     EXPECT_FALSE(Shown("AdCard"));
     EXPECT_EQ(MovesLeft(), 5);
+}
+
+TEST_F(StagePopupsTest, AnAdvertisementCardStopsTheStageBeneathItUntilItCloses) {
+    m_Devices.advertising = MakeCardAdvertising();
+    PlayNewest(kFreeStage, FullStage());
+    const int moves = MovesLeft();
+    // A move under way when the card comes stands still beneath it.
+    Swap({2, 3}, {2, 4});
+    Step();
+    const double stopped = Time::Now();
+    m_Devices.advertising->ShowRewardedAd();
+    Wait(CardAdvertising::kRewardedSeconds - 1);
+    EXPECT_TRUE(Shown("AdCard"));
+    EXPECT_EQ(Time::Now(), stopped);
+    EXPECT_FALSE(Match().IsAtRest());
+
+    Wait(2);
+    EXPECT_FALSE(Shown("AdCard"));
+    EXPECT_GT(Time::Now(), stopped);
+    Settle();
+    EXPECT_EQ(MovesLeft(), moves - 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/tables/TableDataManager.h"
 #include "platform/draw/Label.h"
+#include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "screens/stage/GoalItem.h"
 #include "screens/stage/StageScreenFixture.h"
@@ -156,6 +157,51 @@ TEST_F(StageScreenTest, TheDevelopersButtonsShowOnlyInCheatMode) {
     EXPECT_EQ(MovesLeft(), FullStage().limit_Move);
     Tap("Button_End");
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
+}
+
+TEST_F(StageScreenTest, ACrowdedBoardShowsEveryColourOfEveryPieceAndEveryLayerOfItsBlockers) {
+    // Each row holds one kind in the six colours, and each blocker in all its layers.
+    Stage stage = FullStage();
+    constexpr std::array kKinds = {ItemType::JellyBear, ItemType::Key,      ItemType::JellyMon,
+                                   ItemType::TimeBomb,  ItemType::Mystery,  ItemType::Bomb,
+                                   ItemType::Butterfly, ItemType::Chameleon};
+    for (int row = 0; row < static_cast<int>(kKinds.size()); ++row) {
+        for (int column = 0; column < kColorCount; ++column) {
+            SetPiece(stage, {column, row}, kKinds[row], static_cast<ColorType>(column + 1));
+        }
+    }
+    constexpr std::array kBlockers = {PanelType::Bread_Block, PanelType::Wafer_floor, PanelType::Lolly_Cage,
+                                      PanelType::Ice_Cage, PanelType::Bottle_Cage};
+    for (int row = 0; row < static_cast<int>(kBlockers.size()); ++row) {
+        for (int layers = 1; layers <= 3; ++layers)
+            AddPanel(stage, {5 + layers, row}, kBlockers[row], layers);
+    }
+    Enter(stage);
+    Wait(3);
+    Picture("stage-crowded");
+}
+
+TEST_F(StageScreenTest, ANewPieceComesInFromUnderTheFrameOfTheBoard) {
+    Stage stage = FullStage();
+    stage.defaultSpawnLine = Stage::kEveryLine;
+    Enter(stage);
+    // Just inside the frame's line along the top of the three columns that the move empties.
+    const float cell = PointAt({0, 0}).y - PointAt({0, 1}).y;
+    std::vector<Vec2> frame;
+    for (int column = 0; column < 3; ++column) frame.push_back(PointAt({column, 0}) + Vec2{0, cell * 0.46f});
+    const Screenshot atRest = Screenshot::Take();
+
+    Swap({2, 3}, {2, 4});
+    int entering = 0;
+    for (int step = 0; step < 120; ++step) {
+        Step();
+        const Board& top = *Match().GetBoard(0, 0);
+        if (!top.m_Item || top.m_Item->Object().Position() == top.GetBoardPos()) continue;
+        ++entering;
+        const Screenshot shot = Screenshot::Take();
+        for (const Vec2 point : frame) ASSERT_EQ(shot.At(point), atRest.At(point)) << "step " << step;
+    }
+    EXPECT_GT(entering, 0);
 }
 
 }  // namespace

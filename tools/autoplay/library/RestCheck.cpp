@@ -16,13 +16,9 @@
 namespace crumbtrail::autoplay {
 namespace {
 
-bool WouldBurst(const Board* cell) {
-    return cell->IsItemBrust() && cell->IsPanelItemBrust();
-}
-
 /// A match of nothing but jelly monsters, say, stands for good.
 bool StandsInMatch(Board& cell) {
-    return WouldBurst(&cell) && cell.IsNowItemMatch() && !cell.FindMatchesAround(2).empty();
+    return cell.IsMatchItemBrust() && cell.IsNowItemMatch() && !cell.FindMatchesAround(2).empty();
 }
 
 const char* RaisedFlag(const Board& cell) {

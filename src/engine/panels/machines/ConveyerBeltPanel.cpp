@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Pictures.h"
 #include "engine/board/Board.h"
 #include "engine/panels/machines/Portal.h"
 #include "foundation/common/Extensions.h"
@@ -30,11 +31,6 @@ constexpr float kMaskLead = 0.01f;  ///< Of a mask, in front of the pieces that 
 
 const Side& SideOf(ConveyerBeltDir dir) {
     return kSides[static_cast<int>(dir)];
-}
-
-/// The pictures are drawn for the left side.
-float TurnTo(ConveyerBeltDir dir) {
-    return -90.f * static_cast<int>(dir);
 }
 
 /// One cell beyond that side, behind its mask.
@@ -88,7 +84,7 @@ void ConveyerBeltPanel::ShowTrack() {
     m_SpriteRender->m_Sprite = isStraight ? "belt_straight" : "belt_curve";
     // The curve is drawn turning right.
     const bool mirrored = !isStraight && Extensions::Next(out) != in;
-    m_SpriteRender->Object().SetLocalRotation(TurnTo(in));
+    m_SpriteRender->Object().SetLocalRotation(BeltTurnTo(in));
     m_SpriteRender->Object().SetLocalScale(Vec2{1, mirrored ? -1 : 1});
 }
 
@@ -101,7 +97,7 @@ void ConveyerBeltPanel::ShowOpenEnd() {
     const Side& side = SideOf(open);
     m_Mask->SetLocalPosition({side.outwards * kCellSize, side.lift - kMaskLead - kBeltDepth});
     m_Particle->SetLocalPosition({side.outwards * kCellSize / 2.f, kPortalDepth - kBeltDepth});
-    m_Particle->SetLocalRotation(TurnTo(open));
+    m_Particle->SetLocalRotation(BeltTurnTo(open));
 }
 
 void ConveyerBeltPanel::SetArrow(bool onoff) {

@@ -88,9 +88,21 @@ bool Painter::Sees(const Rect& area) const {
 }
 
 Patch Painter::Locate(Sprite sprite) {
-    const AtlasPlace& place =
-        sprite.Place(m_PixelsPerUnit <= kSmallAtlasLimit ? AtlasSize::Small : AtlasSize::Large);
+    const AtlasPlace& place = sprite.Place(SizeInUse());
     return {m_Pages.Get(place.page), place.topLeft, place.bottomRight};
+}
+
+void Painter::ReadAhead(std::span<const std::string> atlases) {
+    std::vector<int> pages;
+    for (const std::string& atlas : atlases) {
+        const std::vector<int> more = Sprite::AtlasPages(atlas, SizeInUse());
+        pages.insert(pages.end(), more.begin(), more.end());
+    }
+    m_Pages.ReadAhead(pages);
+}
+
+AtlasSize Painter::SizeInUse() const {
+    return m_PixelsPerUnit <= kSmallAtlasLimit ? AtlasSize::Small : AtlasSize::Large;
 }
 
 Pixel Painter::Ink(Color color, Blend blend) const {

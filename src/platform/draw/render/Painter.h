@@ -49,6 +49,8 @@ public:
     /// Whether any of the area can be seen. Asking before `Locate` keeps unseen pages from being loaded.
     bool Sees(const Rect& area) const;
     Patch Locate(Sprite sprite);
+    /// Starts reading the pages of these atlases, in the size that this frame drew in.
+    void ReadAhead(std::span<const std::string> atlases);
     GlyphCache& Glyphs() { return m_Glyphs; }
     /// The vertex colour that draws with this tint and blend.
     Pixel Ink(Color color, Blend blend = Blend::Normal) const;
@@ -59,6 +61,8 @@ public:
 
 private:
     class Polygon;
+
+    AtlasSize SizeInUse() const;
 
     void AddAroundHoles(const Texture* texture, const Polygon& polygon, std::span<const Rect> holes);
 

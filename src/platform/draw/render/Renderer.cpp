@@ -20,12 +20,12 @@ Affine FitScreen(Vec2 screenSize, Vec2 canvasSize) {
     return {{scale, 0}, {0, -scale}, canvasSize / 2.f};
 }
 
-void Renderer::Render(const Scene& scene, Vec2 canvasSize) {
+void Renderer::Render(const Scene& scene, Vec2 canvasSize, Color cleared) {
     const Affine screenToPixels = FitScreen(scene.ScreenSize(), canvasSize);
     Collect(scene, screenToPixels);
     m_Painter.BeginFrame(canvasSize, screenToPixels.xAxis.x);
 
-    if (scene.Backdrop() != kBlack) {
+    if (scene.Backdrop() != cleared) {
         const Rect screen = Rect::Around(Vec2{0}, scene.ScreenSize());
         m_Painter.SetState({.toPixels = screenToPixels, .clip = screenToPixels.Bounds(screen)});
         m_Painter.DrawRect(screen, {}, m_Painter.Ink(scene.Backdrop()));
@@ -37,6 +37,10 @@ void Renderer::Render(const Scene& scene, Vec2 canvasSize) {
         graphic->component->Draw(m_Painter);
     }
     m_Painter.Result().Submit(m_Canvas);
+}
+
+void Renderer::ReadAhead(const Scene& scene) {
+    if (!scene.AtlasesToReadAhead().empty()) m_Painter.ReadAhead(scene.AtlasesToReadAhead());
 }
 
 void Renderer::Collect(const Scene& scene, const Affine& screenToPixels) {

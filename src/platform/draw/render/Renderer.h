@@ -16,7 +16,12 @@ public:
     explicit Renderer(Canvas& canvas) : m_Canvas(canvas), m_Painter(canvas) {}
 
     /// The canvas must have been cleared to black.
-    void Render(const Scene& scene, Vec2 canvasSize);
+    /// `cleared` is the colour that the whole canvas holds already; the scene's backdrop is not drawn again
+    /// over it.
+    void Render(const Scene& scene, Vec2 canvasSize, Color cleared = kBlack);
+    /// Starts reading the pages that the scene asks to have read ahead. Best called once the frame is shown,
+    /// so that the reading does not hold it up.
+    void ReadAhead(const Scene& scene);
     /// Of the last frame.
     int DrawCalls() const { return m_Painter.Result().DrawCalls(); }
 

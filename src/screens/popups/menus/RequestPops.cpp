@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Settings.h"
+#include "screens/GameAdvertising.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
 #include "services/facades/Facades.h"
@@ -21,7 +22,7 @@ GameManager& Game() {
 
 void GameQuitPop::Init() {
     SecurityPlayerPrefs::Save();
-    if (!Game().m_GameData.AdsFreeChk) CurrentDevices().advertising->HideBannerAd();
+    HideBanner();
 }
 
 void GameQuitPop::GameQuit() {
@@ -31,7 +32,7 @@ void GameQuitPop::GameQuit() {
 
 void GameQuitPop::KeepPlay() {
     ParentPop().MoveToBottom();
-    if (!Game().m_GameData.AdsFreeChk) CurrentDevices().advertising->ShowBannerAd();
+    ShowBanner();
 }
 
 void GameQuitPop::moregameclick() {

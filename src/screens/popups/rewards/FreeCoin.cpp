@@ -7,6 +7,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "platform/tween/Animator.h"
+#include "screens/GameAdvertising.h"
 #include "screens/kit/PopupCard.h"
 #include "screens/map/WorldMapUI.h"
 #include "screens/popups/Popup_Manager.h"
@@ -16,10 +17,6 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kNoAdvertisementText = 199;
-
-Advertising& Ads() {
-    return *CurrentDevices().advertising;
-}
 
 /// A turn under way could end the stage beneath whatever the button opens.
 bool StageCanBeInterrupted() {

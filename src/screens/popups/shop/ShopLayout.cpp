@@ -74,7 +74,8 @@ void ShopPop::Build(SceneObject& popup) {
     const PopupCard card = AddCard(
         popup, 1130, [&shop] { shop.ExitClick(); }, -1, 640);
     shop.titletxt = &card.title;
-    card.title.m_Box.x = 220;
+    // Clear of the gold on its left and the free-coin button on its right.
+    card.title.m_Box.x = 196;
     shop.m_nowgold = &AddGoldPill(popup, {-196, card.top + 46}, 170);
     shop.freecoin = &FreeCoinButton::AddTo(
         popup, {206, card.top + 54}, [&shop] { shop.freecoinclick(); },

@@ -11,6 +11,7 @@
 #include "platform/store/PurchaseService.h"
 #include "platform/system/Log.h"
 #include "platform/ui/UiGrid.h"
+#include "screens/GameAdvertising.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/map/WorldMapUI.h"
 #include "screens/popups/Popup_Manager.h"
@@ -160,7 +161,7 @@ void ShopPop::ExitClick() {
     if (!IsInStage()) return ParentPop().MoveToBottom();
     GameManager::Instance->resumechk = true;
     ParentPop().ComeBackGame();
-    if (!Data().AdsFreeChk) CurrentDevices().advertising->ShowBannerAd();
+    ShowBanner();
 }
 
 void AD_Free::Init() {

@@ -10,6 +10,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/draw/Label.h"
 #include "platform/system/Log.h"
+#include "screens/GameAdvertising.h"
 #include "screens/map/UI_WorldMap.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/stage/StageExit.h"

@@ -11,6 +11,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/system/Log.h"
 #include "platform/system/Saturating.h"
+#include "screens/GameAdvertising.h"
 #include "screens/kit/Look.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/stage/StageExit.h"
@@ -120,7 +121,7 @@ void GameResultPop::nextlevelclick() {
     ShowInterstitialIfReady();
     GameManager& game = *GameManager::Instance;
     if (game.m_GameData.GamePlayFirst) game.m_playnextdir = true;
-    HideStageBanner();
+    HideBanner();
     if (!std::exchange(nextlevelclickchk, true)) ParentPop().MoveToBottom();
 }
 

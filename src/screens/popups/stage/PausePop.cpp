@@ -5,6 +5,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/scene/Random.h"
+#include "screens/GameAdvertising.h"
 #include "screens/kit/Look.h"
 #include "screens/kit/SoundSwitches.h"
 #include "screens/popups/Popup_Manager.h"
@@ -33,12 +34,12 @@ void PausePop::ShowSwitches() {
 
 void PausePop::OnEnable() {
     m_Quitting = false;
-    HideStageBanner();
+    HideBanner();
 }
 
 void PausePop::OnDisable() {
     // The banner must not follow the player onto the map.
-    if (!m_Quitting) ShowStageBanner();
+    if (!m_Quitting) ShowBanner();
 }
 
 void PausePop::resumeClick() {

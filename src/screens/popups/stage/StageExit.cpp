@@ -6,15 +6,12 @@
 #include "foundation/game/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
+#include "screens/GameAdvertising.h"
 #include "screens/map/StageItemManager.h"
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/base/ClosingPops.h"
 
 namespace crumbtrail {
-
-Advertising& Ads() {
-    return *CurrentDevices().advertising;
-}
 
 std::string PlayedStageTitle() {
     // The editor's stage was not picked on the map.
@@ -23,16 +20,8 @@ std::string PlayedStageTitle() {
     return fmt::format("Stage {0}", stage);
 }
 
-void HideStageBanner() {
-    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().HideBannerAd();
-}
-
-void ShowStageBanner() {
-    if (!GameManager::Instance->m_GameData.AdsFreeChk) Ads().ShowBannerAd();
-}
-
 void CloseToMap(SceneObject& popup) {
-    HideStageBanner();
+    HideBanner();
     Popup_Manager::INSTANCE().adddisplaysetting();
     popup.Get<Parent_Pop>()->MoveToBottom();
 }

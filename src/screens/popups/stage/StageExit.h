@@ -5,17 +5,10 @@
 // What the pop-ups that can end a play have in common.
 namespace crumbtrail {
 
-class Advertising;
 class SceneObject;
-
-Advertising& Ads();
 
 /// "Stage 42".
 std::string PlayedStageTitle();
-
-/// Both do nothing once advertisements have been removed.
-void HideStageBanner();
-void ShowStageBanner();
 
 /// Closes the pop-up; when it has gone, the stage ends and the map takes over.
 void CloseToMap(SceneObject& popup);

@@ -138,20 +138,21 @@ void PausePop::Build(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     auto& pop = popup.Add<PausePop>();
     const auto resume = [&pop] { pop.resumeClick(); };
-    pop.title = &AddCard(popup, 760, resume, -1, 560).title;
+    // Tall enough to hold the free-coin button below the three choices.
+    pop.title = &AddCard(popup, 880, resume, -1, 560).title;
 
-    AddPlate(popup, "plate_inset", {0, 132}, {400, 150});
+    AddPlate(popup, "plate_inset", {0, 192}, {400, 150});
     pop.effect_off =
-        AddSwitch(popup, "Effects", "icon_sound", {-85, 130}, [&pop] { pop.EffectSoundSetting(); });
-    pop.bgsound_off = AddSwitch(popup, "Music", "icon_bgm", {85, 130}, [&pop] { pop.BGSoundSetting(); });
+        AddSwitch(popup, "Effects", "icon_sound", {-85, 190}, [&pop] { pop.EffectSoundSetting(); });
+    pop.bgsound_off = AddSwitch(popup, "Music", "icon_bgm", {85, 190}, [&pop] { pop.BGSoundSetting(); });
 
     constexpr Vec2 kSize{400, 96};
-    pop.resume = CaptionOf(AddButton(popup, "Resume", ButtonColor::Green, {0, -24}, kSize, resume));
+    pop.resume = CaptionOf(AddButton(popup, "Resume", ButtonColor::Green, {0, 36}, kSize, resume));
     pop.gameinfo = CaptionOf(
-        AddButton(popup, "Restart", ButtonColor::Orange, {0, -140}, kSize, [&pop] { pop.moveToGameinfo(); }));
+        AddButton(popup, "Restart", ButtonColor::Orange, {0, -80}, kSize, [&pop] { pop.moveToGameinfo(); }));
     pop.quit =
-        CaptionOf(AddButton(popup, "Quit", ButtonColor::Pink, {0, -256}, kSize, [&pop] { pop.QuitClick(); }));
-    FreeCoinMovie::AddTo(popup, {0, -462});
+        CaptionOf(AddButton(popup, "Quit", ButtonColor::Pink, {0, -196}, kSize, [&pop] { pop.QuitClick(); }));
+    FreeCoinMovie::AddTo(popup, {0, -332});
 }
 
 }  // namespace crumbtrail
