@@ -1,6 +1,7 @@
 #include "platform/window/SdlCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <SDL.h>
@@ -63,7 +64,7 @@ Vec2 SdlCanvas::Size() const {
 
 void SdlCanvas::Clear(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
     };
     SDL_SetRenderDrawColor(m_Renderer.get(), byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(m_Renderer.get());
