@@ -107,7 +107,8 @@ TEST_F(EffectFramesTest, OfThePieces) {
                                                                {"tree", &E::S_TreeEffect},
                                                                {"jewel_tree", &E::JewelTreeEffect},
                                                                {"magic_color", &E::MagicColorEffect}};
-    for (const auto& [name, effect] : plain) Film(name, 5, [effect] { (Effects().*effect)(Middle()); });
+    for (const auto& [name, effect] : plain)
+        Film(name, 5, [effect = effect] { (Effects().*effect)(Middle()); });
 }
 
 TEST_F(EffectFramesTest, OfThePiecesOfAColour) {
@@ -116,7 +117,7 @@ TEST_F(EffectFramesTest, OfThePiecesOfAColour) {
         {"line_bomb", &E::LineBombEffect}, {"time_bomb", &E::TimeBombEffect},
         {"bomb", &E::BombEffect},          {"bonus_bomb", &E::BonusBombEffect}};
     for (const auto& [name, effect] : coloured)
-        Film(name, 5, [effect] { (Effects().*effect)(Middle(), ColorType::PURPLE); });
+        Film(name, 5, [effect = effect] { (Effects().*effect)(Middle(), ColorType::PURPLE); });
 }
 
 TEST_F(EffectFramesTest, OfThePanels) {
@@ -134,7 +135,8 @@ TEST_F(EffectFramesTest, OfThePanels) {
                                                                      {"bottle_2", &E::BottleEffect2},
                                                                      {"bottle_3", &E::BottleEffect3},
                                                                      {"stele_hide", &E::SteleHideEffect}};
-    for (const auto& [name, effect] : panels) Film(name, 5, [effect] { (Effects().*effect)(Middle(), 2); });
+    for (const auto& [name, effect] : panels)
+        Film(name, 5, [effect = effect] { (Effects().*effect)(Middle(), 2); });
 }
 
 TEST_F(EffectFramesTest, OfTheLines) {

@@ -188,6 +188,7 @@ TEST_F(StageScreenTest, ANewPieceComesInFromUnderTheFrameOfTheBoard) {
     // Just inside the frame's line along the top of the three columns that the move empties.
     const float cell = PointAt({0, 0}).y - PointAt({0, 1}).y;
     std::vector<Vec2> frame;
+    frame.reserve(3);
     for (int column = 0; column < 3; ++column) frame.push_back(PointAt({column, 0}) + Vec2{0, cell * 0.46f});
     const Screenshot atRest = Screenshot::Take();
 
