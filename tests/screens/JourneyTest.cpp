@@ -130,7 +130,7 @@ TEST_F(JourneyTest, GoldStarsAndPositionAddUpFromAFreshInstallAcrossRestarts) {
         ASSERT_EQ(LogCount("Localizing Data NULL"), 0) << testing::PrintToString(m_Errors);
         m_Log.clear();
         m_Errors.clear();
-        if (stage % 49 == 0)
+        if (stage % 49 == 0 || stage == last)
             fmt::print("stage {}: {} gold, {} stars, {} kB in use\n", stage, gold, stars,
                        MemoryInUse() / 1024);
     }
