@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <malloc.h>
 
 #include "autoplay/library/Moves.h"
@@ -15,11 +18,29 @@ constexpr int kStagesBetweenRestarts = 7;
 /// Far more than the hardest stage needs, with all its retries.
 constexpr double kPatience = 4 * 3600;
 
-/// A player who buys nothing and watches nothing, on the shipped stages, with only the pointer and the back
-/// key.
+/// Leaks of a few kilobytes a stage add up to more than this over half the journey.
+constexpr std::size_t kMemoryGrowth = 1024 * 1024;
+
+/// What the program has taken from the heap, large blocks included.
+std::size_t MemoryInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// For each pop-up that comes on the way, the button that does what the back key would. Others have a cross.
+constexpr std::pair<int, std::string_view> kWayOn[] = {
+    {Popup::Mission, "Play"},
+    {Popup::Continue, "GiveUp"},
+    {Popup::GoldBox, "Collect"},
+};
+
+/// A player who buys nothing and watches nothing, on the shipped stages, with the pointer alone.
 class JourneyTest : public ScreenTest {
 protected:
     JourneyTest() { m_Devices.audio = std::make_shared<SilentAudioDevice>(); }
+
+    /// The player has no back key.
+    void PressKey(Key) = delete;
 
     /// Does the next thing that the screen calls for, which takes at least a frame.
     void Act() {
@@ -27,7 +48,7 @@ protected:
         if (Popups().Top() >= 0) return AnswerPopup();
         if (Game().GetGameState() == GAMESTATE::WorldMap) return PickNewestStage();
         if (!match.IsAtRest()) return Step();
-        if (match.m_UIMgr->isTutorial()) return PressKey(Key::Back);
+        if (match.m_UIMgr->isTutorial()) return Tap("Btn_Skip");
 
         if (std::exchange(m_Playing, match.m_StageIndex) != match.m_StageIndex)
             Picture(fmt::format("journey-{:03}", m_Playing));
@@ -44,8 +65,12 @@ protected:
         if (!WaitForPopup(popup, 1) || Popups().Top() != popup) return;
         if (popup == Popup::StageClear) return Step();
         if (popup == Popup::GameOver) return Tap("Replay");
-        if (popup != Popup::Result) return PressKey(Key::Back);
-        if (Shown("Next")) Tap("Next");
+        if (popup == Popup::Result) {
+            if (Shown("Next")) Tap("Next");
+            return;
+        }
+        const auto* way = std::ranges::find(kWayOn, popup, &std::pair<int, std::string_view>::first);
+        Tap(way == std::end(kWayOn) ? "Close" : way->second);
     }
 
     /// Only if the map has come to rest without starting it.
@@ -76,6 +101,8 @@ TEST_F(JourneyTest, GoldStarsAndPositionAddUpFromAFreshInstallAcrossRestarts) {
     const int last = wanted ? std::stoi(wanted) : kShortJourney;
     Launch();
     int gold = Data().MyGold, stars = 0;
+    // What is in use just after each restart, which starts the game afresh.
+    std::vector<std::size_t> memory;
     for (int stage = 1; stage <= last; ++stage) {
         for (const double start = Time::Now(); !IsBehind(stage); Act()) {
             ASSERT_LT(Time::Now() - start, kPatience) << "stage " << stage << ", pop-up " << Popups().Top();
@@ -92,7 +119,10 @@ TEST_F(JourneyTest, GoldStarsAndPositionAddUpFromAFreshInstallAcrossRestarts) {
             gold += tables.m_buyprice[BuyPrice::kFirstStarRow + star].buyprice;
         for (const GoldBoxStage& box : tables.m_GoldBoxStage) gold += box.stage == stage ? box.gold : 0;
 
-        if (stage % kStagesBetweenRestarts == 0 || stage == last) Launch();
+        if (stage % kStagesBetweenRestarts == 0 || stage == last) {
+            Launch();
+            memory.push_back(MemoryInUse());
+        }
         ASSERT_EQ(Data().MyStar, stars) << "after stage " << stage;
         ASSERT_EQ(Data().MyGold, gold) << "after stage " << stage;
         ASSERT_EQ(Data().NewestStage(), std::min(stage + 1, StageItemManager::Instance->MaxStage));
@@ -100,10 +130,17 @@ TEST_F(JourneyTest, GoldStarsAndPositionAddUpFromAFreshInstallAcrossRestarts) {
         ASSERT_EQ(LogCount("Localizing Data NULL"), 0) << testing::PrintToString(m_Errors);
         m_Log.clear();
         m_Errors.clear();
-        if (stage % 49 == 0)
+        if (stage % 49 == 0 || stage == last)
             fmt::print("stage {}: {} gold, {} stars, {} kB in use\n", stage, gold, stars,
-                       mallinfo2().uordblks / 1024);
+                       MemoryInUse() / 1024);
     }
+
+    // Memory has stopped growing: the second half of the journey takes no more than the first did.
+    const auto half = memory.begin() + std::ssize(memory) / 2;
+    if (half == memory.begin()) return;
+    const std::size_t before = *std::max_element(memory.begin(), half);
+    for (auto at = half; at != memory.end(); ++at)
+        EXPECT_LE(*at, before + kMemoryGrowth) << "after restart " << at - memory.begin() + 1;
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ protected:
             EXPECT_GE(Data().MyGold, 0);
             for (const int count : Data().MyItemCnt) EXPECT_GE(count, 0);
             m_PopupsSeen.insert(Popups().Top());
+            m_ScreensSeen.insert(static_cast<int>(Game().GetGameState()));
         }
     }
 
@@ -111,6 +112,7 @@ protected:
     int m_LockedFor = 0;
     int m_BusyFor = 0;
     std::set<int> m_PopupsSeen;
+    std::set<int> m_ScreensSeen;  ///< Game states: the map, the stage, the garage.
 
 private:
     static bool WaitsForThePlayer() {
@@ -216,6 +218,7 @@ TEST_P(RandomInput, NeverBreaksTheGame) {
     }
     EXPECT_TRUE(frames < kLongRun || m_PopupsSeen.contains(Popup::Mission)) << "no stage was ever started";
     RecordProperty("popups", fmt::format("{}", fmt::join(m_PopupsSeen, " ")));
+    RecordProperty("screens", fmt::format("{}", fmt::join(m_ScreensSeen, " ")));
     if (!HasFailure()) return;
     Picture(fmt::format("random_{}", GetParam().name));
     ADD_FAILURE() << "seed " << m_Seed << ", frame " << m_Frames << ", pop-up " << Popups().Top();

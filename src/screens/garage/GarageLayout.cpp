@@ -36,9 +36,10 @@ CarPortTruck& Park(SceneObject& canvas, const Bay& bay) {
 
 SceneObject& AddBarButton(SceneObject& bar, const char* name, Sprite icon, int text, Action onClick) {
     SceneObject& button = bar.AddChild(name);
-    AddPlate(button, "button_round_cream", {0, 14}, Vec2{112});
-    AddIcon(button, icon, {0, 18}, 80);
-    AddText(button, text, OutlinedText(24), {0, -56}, {164, 40});
+    AddPlate(button, "button_round_cream", {0, 28}, Vec2{112});
+    AddIcon(button, icon, {0, 32}, 80);
+    // Two lines, so that a long name wraps before it shrinks.
+    AddText(button, text, OutlinedText(24), {0, -54}, {164, 50});
     button.Add<Button>(Vec2{150}, std::move(onClick));
     return button;
 }
@@ -63,7 +64,7 @@ void AddButtons(SceneObject& canvas, CarPortManager& garage) {
     AddBarButton(bar, "Album", "icon_album", 571, [&garage] { garage.MoveToAlbum(); });
     AddBarButton(bar, "Best", "icon_trophy", 573, [&garage] { garage.mybesttruckclick(); });
     SceneObject& sale = AddBarButton(bar, "Sale", "icon_sale", 572, [&garage] { garage.supersalepop(); });
-    garage.SuperSaleIcon = &AddIcon(sale, "sale_tag", {46, 54}, 48).Object();
+    garage.SuperSaleIcon = &AddIcon(sale, "sale_tag", {46, 68}, 48).Object();
     garage.m_truckshop =
         &AddBarButton(bar, "TruckShop", "icon_package", 574, [&garage] { garage.truckshopClick(); });
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/sound/SoundManager.h"
+#include "foundation/tables/TextLocalization.h"
 #include "screens/kit/PopupCard.h"
 #include "screens/popups/menus/GuideScenes.h"
 
@@ -10,6 +11,9 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kFirstPageText = 24;
+constexpr int kNextText = 23;
+/// The last page's button closes the guide, and says so.
+constexpr int kDoneText = 241;
 
 }  // namespace
 
@@ -25,8 +29,9 @@ void GameinfoPop::Build(SceneObject& popup) {
     }
     AddPlate(popup, "pill_dark", {0, -374}, {120, 46});
     pop.nowpagelabel = &AddLabel(popup, "", OutlinedText(28), {0, -373}, {100, 40});
-    AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, 23,
-              [&pop] { pop.NextPage(); });
+    Button& next = AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, kNextText,
+                             [&pop] { pop.NextPage(); });
+    pop.nextcaption = next.Object().GetInChildren<Label>()->Object().Get<TextLocalization>();
 }
 
 void GameinfoPop::NextPage() {
@@ -40,6 +45,8 @@ void GameinfoPop::ShowPage(int page) {
     nowpage = page;
     infopage[page]->SetActive(true);
     nowpagelabel->SetText(fmt::format("{}/{}", page + 1, infopage.size()));
+    nextcaption->TextIndex = page + 1 == std::ssize(infopage) ? kDoneText : kNextText;
+    nextcaption->Localize();
 }
 
 }  // namespace crumbtrail

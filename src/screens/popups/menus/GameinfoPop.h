@@ -7,6 +7,7 @@
 namespace crumbtrail {
 
 class Label;
+class TextLocalization;
 
 /// The guide: how to play, page by page.
 class GameinfoPop : public BackClickPop {
@@ -15,7 +16,7 @@ public:
 
     void Init() override { ShowPage(0); }
     void BackButtonClick() override { ChildPop().MoveToTop(); }
-    /// Closes after the last page.
+    /// Closes after the last page, where the button says OK.
     void NextPage();
 
 private:
@@ -24,6 +25,7 @@ private:
     std::vector<SceneObject*> infopage;
     int nowpage = 0;
     Label* nowpagelabel = nullptr;
+    TextLocalization* nextcaption = nullptr;
 };
 
 }  // namespace crumbtrail
