@@ -77,8 +77,9 @@ void ShopPop::Build(SceneObject& popup) {
     // Clear of the gold on its left and the free-coin button on its right.
     card.title.m_Box.x = 196;
     shop.m_nowgold = &AddGoldPill(popup, {-196, card.top + 46}, 170);
+    // Low enough that its glow keeps clear of the awning.
     shop.freecoin = &FreeCoinButton::AddTo(
-        popup, {206, card.top + 54}, [&shop] { shop.freecoinclick(); },
+        popup, {206, card.top + 38}, [&shop] { shop.freecoinclick(); },
         [&shop] { shop.freecoinlistclick(); });
 
     SceneObject& grid = popup.AddChild("Grid", {0, card.top - 86});
