@@ -45,10 +45,11 @@ void BuildSheet(SceneObject& root, const SheetStore::Listing& listing, const Act
                 const Action& cancel) {
     const Vec2 screen = Scene::Current().ScreenSize();
     SceneObject& canvas = root.Add<Camera>(kCameraOrder).AddCanvas(root, "Canvas");
-    auto& shade = canvas.Add<SpriteRenderer>(Sprite(), screen);
+    // A child of its own: the canvas object itself draws nothing.
+    auto& shade = canvas.AddChild("Shade").Add<SpriteRenderer>(Sprite(), screen);
     shade.m_Mode = SpriteRenderer::Mode::Solid;
-    shade.m_Color = kBlack.WithAlpha(0);
-    TweenAlpha(shade, 0.6f, 0.2f);
+    shade.m_Color = listing.shade.WithAlpha(0);
+    TweenAlpha(shade, listing.shade.a, 0.2f);
     canvas.Add<Collider>(screen);
     canvas.Add<BackKeyWatcher>(cancel);
 

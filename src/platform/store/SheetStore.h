@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/SceneStatic.h"
 #include "platform/store/PurchaseService.h"
@@ -21,6 +22,8 @@ public:
         std::string notice;
         std::string confirm, cancel;
         Sprite sheet, confirmButton, cancelButton;
+        /// Dims what lies behind the sheet.
+        Color shade = kBlack.WithAlpha(0.6f);
     };
 
     /// `lasting` are the products that are bought once and can be restored.

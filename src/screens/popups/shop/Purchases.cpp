@@ -43,9 +43,15 @@ private:
 };
 
 SheetStore::Listing Describe(const std::string& product) {
-    SheetStore::Listing listing{
-        LocalText(kAdRemovalName), "shop_no_ads", LocalText(kNoCharge), LocalText(kConfirm),
-        LocalText(kCancel),        "plate_cream", "button_green",       "button_grey"};
+    SheetStore::Listing listing{LocalText(kAdRemovalName),
+                                "shop_no_ads",
+                                LocalText(kNoCharge),
+                                LocalText(kConfirm),
+                                LocalText(kCancel),
+                                "plate_cream",
+                                "button_green",
+                                "button_grey",
+                                kDimmerColor};
     if (const int row = ProductRow(kGoldProducts, product); row >= 0) {
         listing.name = fmt::format(fmt::runtime(LocalText(kGoldName)), InAppPurchaser::GoldOfPack(row));
         listing.picture = GoldPicture(row + 1);
