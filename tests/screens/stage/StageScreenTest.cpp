@@ -88,6 +88,28 @@ TEST_F(StageScreenTest, ASpecialScoreStageShowsItsTargetAndTicksIt) {
     Picture("stage-score");
 }
 
+TEST_F(StageScreenTest, ScoreNumbersThatComeUpTogetherDoNotCoverEachOther) {
+    Enter(FullStage());
+    const int before = Match().GameScore;
+    for (const CellAt at : {CellAt{3, 3}, CellAt{3, 3}, CellAt{4, 3}, CellAt{3, 3}})
+        Match().ScoreTextShow(100, Match().GetBoard(at.x, at.y), ColorType::RED);
+    EXPECT_EQ(Match().GameScore, before + 400);
+    Wait(0.3f);
+    Picture("stage-score-numbers");
+
+    std::vector<Vec2> numbers;
+    for (const SceneObject* child : Screen().m_EffectLayer->Children())
+        if (child->Name() == "ScoreText" && child->IsActiveInScene())
+            numbers.push_back(ScreenPosition(*child));
+    ASSERT_EQ(numbers.size(), 4u);
+    const float cell = PointAt({4, 3}).x - PointAt({3, 3}).x;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const Vec2 apart = glm::abs(numbers[i] - numbers[j]);
+            EXPECT_TRUE(apart.x > cell * 0.9f || apart.y >= 25) << i << " covers " << j;
+        }
+}
+
 TEST_F(StageScreenTest, LongCascadesArePraised) {
     Enter(FullStage());
     Screen().ComboText(3);
