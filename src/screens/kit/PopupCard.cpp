@@ -1,8 +1,15 @@
 #include "screens/kit/PopupCard.h"
 
+#include <algorithm>
+
 #include "foundation/effects/SmallEffects.h"
 
 namespace crumbtrail {
+namespace {
+
+constexpr float kCloseSide = 96;
+
+}  // namespace
 
 PopupCard AddCard(SceneObject& popup, float height, Action onClose, int titleText, float width) {
     const float top = height / 2;
@@ -13,9 +20,11 @@ PopupCard AddCard(SceneObject& popup, float height, Action onClose, int titleTex
     Label& title =
         titleText < 0 ? AddLabel(popup, "", style, at, box) : AddText(popup, titleText, style, at, box);
     if (onClose) {
-        SceneObject& close = popup.AddChild("Close", {width / 2 - 6, top + 12});
+        // On the card's corner, but never past the edge of the screen.
+        const float x = std::min(width / 2 - 6, (kScreenSize.x - kCloseSide) / 2);
+        SceneObject& close = popup.AddChild("Close", {x, top + 12});
         AddPicture(close, "button_close");
-        close.Add<Button>(Vec2{96}, std::move(onClose));
+        close.Add<Button>(Vec2{kCloseSide}, std::move(onClose));
     }
     return {title, top - 170, -top + 12};
 }

@@ -12,6 +12,7 @@
 #include "platform/tween/Tweener.h"
 #include "screens/garage/UI_CarPort.h"
 #include "screens/kit/Look.h"
+#include "screens/popups/PopupPlace.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -42,10 +43,12 @@ Popup_Manager& Popup_Manager::AddTo(SceneObject& canvas) {
     dimmer.SetActive(false);
 
     for (const PopupRow& row : PopupList()) {
-        SceneObject& popup = *(manager.popup_list[row.number] = &object.AddChild(row.name));
+        SceneObject& place = object.AddChild("PopupPlace");
+        SceneObject& popup = *(manager.popup_list[row.number] = &place.AddChild(row.name));
         popup.Add<UiPanel>(kPopupDepth);
         popup.SetActive(false);
         if (row.build) row.build(popup);
+        place.Add<PopupPlace>(PopupPlace::ExtentOf(popup));
     }
     return manager;
 }
