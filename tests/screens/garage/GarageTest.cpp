@@ -32,8 +32,14 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
                                                     {"Sale", Popup::GarageSale},
                                                     {"TruckShop", Popup::TruckPackages}};
     for (const auto& [button, popup] : kButtons) {
+        // Each opens as the pause pop-up does, which counts a return from the background as a chance for an
+        // advertisement.
+        Game().OnResumechk = Game().m_add_displaychk = true;
+        const int chances = Game().m_fulladdisplaycnt;
         Tap(button);
         ASSERT_TRUE(WaitForPopup(popup, 2)) << button;
+        EXPECT_EQ(Game().m_fulladdisplaycnt, chances + (popup == Popup::TruckPackages ? 0 : 1)) << button;
+        EXPECT_EQ(Game().OnResumechk, popup == Popup::TruckPackages) << button;
         PressKey(Key::Back);
         ASSERT_TRUE(WaitForPopup(-1, 2)) << button;
         EXPECT_EQ(Game().GetGameState(), GAMESTATE::CarPort);

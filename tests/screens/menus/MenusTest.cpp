@@ -196,6 +196,12 @@ TEST_F(Menus, EveryPopupFitsInEveryLanguageAndAnswersTheBackKey) {
             if (language == "en" || language == "ru")
                 Picture("menu_" + language + "_" + Popups().popup_list[popup]->Name());
             PressKey(Key::Back);
+            if (popup == Privacy || popup == Terms) {
+                // These two close by their buttons only.
+                Wait(1);
+                EXPECT_EQ(Popups().Top(), popup);
+                Tap("OK");
+            }
             ASSERT_TRUE(WaitForPopup(-1, 2)) << popup;
         }
     }
