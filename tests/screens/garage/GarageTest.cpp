@@ -51,7 +51,7 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
     EXPECT_TRUE(WaitForPopup(Popup::Options, 2));
 }
 
-TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnly) {
+TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnlyAndEveryReleaseClicks) {
     Visit(0, 3);
     const auto& trucks = CarPortManager::Instance->m_MyFoodTruckList;
     CursorManager& cursor = *CursorManager::instance;
@@ -73,6 +73,13 @@ TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnly) {
 
     CursorManager::Set("1");
     Press({0, 300});
+    EXPECT_FALSE(cursor.IsShown());
+    Release({0, 300});
+
+    // Hidden, the cursor still answers a release with a click, which is the album button's only sound.
+    const int clicks = m_Audio->Count("button_click");
+    Tap("Album");
+    EXPECT_EQ(m_Audio->Count("button_click"), clicks + 1);
     EXPECT_FALSE(cursor.IsShown());
 }
 
