@@ -85,7 +85,8 @@ Routine Popup_Manager::Co_Open(const PopupRow* row, PopUpType timing) {
     SceneObject& popup = *popup_list[row->number];
     // One that is open already stays where it is on the stack and comes up over the others as well, set up
     // afresh. One that is still closing is cut short, or its end would take it away again.
-    if (const ClosingPop* closing = popup.Get<ClosingPop>(); closing && closing->IsClosing()) popup.SetActive(false);
+    if (const ClosingPop* closing = popup.Get<ClosingPop>(); closing && closing->IsClosing())
+        popup.SetActive(false);
     popup_stack.push_back(row->number);
     Restack();
 

@@ -48,13 +48,15 @@ float PackagePop::AddRows(float height, Specialitem& (*addItem)(SceneObject& row
         Object(), height, [this] { ExitClick(); }, kTitle, 644);
     SceneObject& grid = Object().AddChild("Grid", {0, card.top - kRowPitch / 2});
     m_Grid = &grid.Add<UiGrid>(Vec2{0, kRowPitch});
-    for (int row = 0; row < kRows; ++row) FillRow(addItem(grid.AddChild(fmt::format("Row{}", row))), row, showsGold);
+    for (int row = 0; row < kRows; ++row)
+        FillRow(addItem(grid.AddChild(fmt::format("Row{}", row))), row, showsGold);
     return card.bottom;
 }
 
 void SpecialItemPop::Build(SceneObject& popup) {
     auto& pop = popup.Add<SpecialItemPop>();
-    SceneObject& option = popup.AddChild("ThreeDays", {0, pop.AddRows(1040, AddItem<Specialitem>, true) + 72});
+    SceneObject& option =
+        popup.AddChild("ThreeDays", {0, pop.AddRows(1040, AddItem<Specialitem>, true) + 72});
     AddPicture(option, "checkbox", {-190, 0});
     pop.spr3daychk = &AddPicture(option, "checkbox_on", {-190, 0}).Object();
     pop.spr3daychk->SetActive(false);
