@@ -66,7 +66,8 @@ void AddBoardUnderPopUp(SceneObject& canvas) {
 }
 
 /// The real window; it needs a display. `xvfb-run -s "-screen 0 1920x1080x24"` gives it 540 x 960 pixels, as
-/// `width` and `height` confirm, and SDL_RENDER_VSYNC=0 lets it go faster than the display.
+/// `width` and `height` confirm. Showing a frame does not wait for the display, and stepping by hand keeps no
+/// beat, so it goes as fast as it can draw.
 void WindowFrame(benchmark::State& state) {
     Devices devices;
     try {

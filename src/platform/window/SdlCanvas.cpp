@@ -47,10 +47,10 @@ private:
 }  // namespace
 
 // SDL's own software renderer neither filters triangles nor blends premultiplied colours, so a machine
-// without a graphics card draws through Mesa's.
+// without a graphics card draws through Mesa's. Showing a frame does not wait for the display: the frame loop
+// keeps its own beat of 60 a second, whatever the display's rate.
 SdlCanvas::SdlCanvas(SDL_Window* window)
-    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
-                 SDL_DestroyRenderer) {
+    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
     if (!m_Renderer || SDL_SetRenderDrawBlendMode(m_Renderer.get(), PremultipliedBlending()) != 0)
         FailToDraw();
 }

@@ -34,7 +34,7 @@ bool CursorManager::IsShown() const {
 
 void CursorManager::OnFrame() {
     FollowPointer();
-    if (IsShown() && Input::Current().PointerWentUp()) Release();
+    if (Input::Current().PointerWentUp()) Release();
 }
 
 void CursorManager::FollowPointer() {

@@ -27,7 +27,8 @@ public:
     static void Set(std::string_view spriteName);
     static void Clear() { Set({}); }
     bool IsShown() const;
-    /// The drag ends. Over another truck nothing is put down.
+    /// The pointer is let go anywhere in the garage: it clicks, hidden or not. A drag ends there, but over
+    /// another truck nothing is put down.
     void Release();
 
     void OnFrame() override;

@@ -86,10 +86,10 @@ void Popup_Manager::ShowNotice(std::string text, Action action) {
 
 Routine Popup_Manager::Co_Open(const PopupRow* row, PopUpType timing) {
     SceneObject& popup = *popup_list[row->number];
-    // There is one object for each number: if it is open further down, or still closing, it starts afresh on
-    // top.
-    popup.SetActive(false);
-    std::erase(popup_stack, row->number);
+    // One that is open already stays where it is on the stack and comes up over the others as well, set up
+    // afresh. One that is still closing is cut short, or its end would take it away again.
+    if (const ClosingPop* closing = popup.Get<ClosingPop>(); closing && closing->IsClosing())
+        popup.SetActive(false);
     popup_stack.push_back(row->number);
     Restack();
 
@@ -127,6 +127,8 @@ void Popup_Manager::Remove(int number) {
     PlayEffect("button_click");
     beforeindex = -1;
     const bool wasTop = number == Top();
+    // There is one object for each number, so it leaves every place it had: none is left hidden under the
+    // dimmer.
     std::erase(popup_stack, number);
     popup_list[number]->SetActive(false);
     Restack();

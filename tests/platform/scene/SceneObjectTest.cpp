@@ -1,3 +1,6 @@
+#include <chrono>
+#include <ctime>
+
 #include <gmock/gmock.h>
 
 #include "platform/scene/SceneStatic.h"
@@ -34,6 +37,25 @@ struct WithNotes {
 };
 
 class SceneObjectTest : protected WithNotes, public SceneTest {};
+
+/// Ends the frame loop after so many frames.
+class Quitter : public Component {
+public:
+    explicit Quitter(int frames) : m_Left(frames) {}
+
+    void OnFrame() override {
+        if (--m_Left == 0) Runtime::Current().Quit();
+    }
+
+private:
+    int m_Left;
+};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 TEST_F(SceneObjectTest, HooksFollowActivityThroughTheHierarchy) {
     SceneObject* late = nullptr;
@@ -114,6 +136,22 @@ TEST_F(SceneObjectTest, ASceneChangeWaitsForTheEndOfTheFrameAndLeavesOnlyWhatIsK
                                     "new create", "new enable", "new first", "kept frame", "new frame"));
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_EQ(*g_Count, 7);
+}
+
+TEST_F(SceneObjectTest, TheFrameLoopKeepsSixtyFramesASecondAndSleepsBetweenThem) {
+    constexpr int kFrames = 30;
+    Root().AddChild("Quitter").Add<Quitter>(kFrames);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
+    m_Runtime->Run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double busy = ThreadSeconds() - cpuStart;
+
+    // Never faster than the beat, whatever the display does; a busy machine may make it slower.
+    EXPECT_GE(seconds, (kFrames - 1) / 60.0 - 1e-3);
+    EXPECT_LT(seconds, 3.0 * kFrames / 60);
+    // An empty scene costs next to nothing, so the time between frames is slept, not spun.
+    EXPECT_LT(busy, 0.2 * seconds);
 }
 
 TEST(EventTest, HandlersMayJoinAndLeaveWhileItIsRaised) {

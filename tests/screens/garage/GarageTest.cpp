@@ -32,8 +32,14 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
                                                     {"Sale", Popup::GarageSale},
                                                     {"TruckShop", Popup::TruckPackages}};
     for (const auto& [button, popup] : kButtons) {
+        // Each opens as the pause pop-up does, which counts a return from the background as a chance for an
+        // advertisement.
+        Game().OnResumechk = Game().m_add_displaychk = true;
+        const int chances = Game().m_fulladdisplaycnt;
         Tap(button);
         ASSERT_TRUE(WaitForPopup(popup, 2)) << button;
+        EXPECT_EQ(Game().m_fulladdisplaycnt, chances + (popup == Popup::TruckPackages ? 0 : 1)) << button;
+        EXPECT_EQ(Game().OnResumechk, popup == Popup::TruckPackages) << button;
         PressKey(Key::Back);
         ASSERT_TRUE(WaitForPopup(-1, 2)) << button;
         EXPECT_EQ(Game().GetGameState(), GAMESTATE::CarPort);
@@ -45,7 +51,7 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
     EXPECT_TRUE(WaitForPopup(Popup::Options, 2));
 }
 
-TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnly) {
+TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnlyAndEveryReleaseClicks) {
     Visit(0, 3);
     const auto& trucks = CarPortManager::Instance->m_MyFoodTruckList;
     CursorManager& cursor = *CursorManager::instance;
@@ -67,6 +73,13 @@ TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnly) {
 
     CursorManager::Set("1");
     Press({0, 300});
+    EXPECT_FALSE(cursor.IsShown());
+    Release({0, 300});
+
+    // Hidden, the cursor still answers a release with a click, which is the album button's only sound.
+    const int clicks = m_Audio->Count("button_click");
+    Tap("Album");
+    EXPECT_EQ(m_Audio->Count("button_click"), clicks + 1);
     EXPECT_FALSE(cursor.IsShown());
 }
 

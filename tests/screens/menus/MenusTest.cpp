@@ -2,6 +2,7 @@
 
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/TableDataManager.h"
+#include "foundation/tables/TextLocalization.h"
 #include "platform/draw/Label.h"
 #include "screens/map/MapTest.h"
 #include "screens/map/WorldMapUI.h"
@@ -81,6 +82,15 @@ TEST_F(Menus, ANewLanguageShowsAtOnceAndAfterARestart) {
     Open("Language", Popup::Language);
     Tap("Deutsch");
     EXPECT_EQ(Shown("Mark")->Parent()->Name(), "Deutsch");
+    // Nothing on the screen is left in the old language, in this pop-up or under it.
+    int shown = 0;
+    for (const TextLocalization* text : Root().GetAllInChildren<TextLocalization>()) {
+        if (!text->IsLive()) continue;
+        ++shown;
+        const Label& label = text->Text ? *text->Text : *text->Object().Get<Label>();
+        EXPECT_EQ(label.Text(), LocalText(text->TextIndex)) << text->TextIndex;
+    }
+    EXPECT_GE(shown, 10);
     Open("OK", Popup::Options);
     EXPECT_TRUE(Says(LocalText(19)));
     EXPECT_TRUE(Says(LocalText(181)));
@@ -196,6 +206,12 @@ TEST_F(Menus, EveryPopupFitsInEveryLanguageAndAnswersTheBackKey) {
             if (language == "en" || language == "ru")
                 Picture("menu_" + language + "_" + Popups().popup_list[popup]->Name());
             PressKey(Key::Back);
+            if (popup == Privacy || popup == Terms) {
+                // These two close by their buttons only.
+                Wait(1);
+                EXPECT_EQ(Popups().Top(), popup);
+                Tap("OK");
+            }
             ASSERT_TRUE(WaitForPopup(-1, 2)) << popup;
         }
     }

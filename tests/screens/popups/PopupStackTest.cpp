@@ -71,5 +71,28 @@ TEST_F(PopupStackTest, APopupOpenedByAClosingOneStaysOpen) {
     EXPECT_TRUE(WaitForPopup(Popup::Quit));
 }
 
+TEST_F(PopupStackTest, APopupPushedAgainComesOverTheOthersAndClosesFromEveryPlace) {
+    Offer(Popup::OneButton);
+    ASSERT_TRUE(WaitForPopup(Popup::OneButton));
+    Popups().ShowNotice("Between");
+    ASSERT_TRUE(WaitForPopup(Popup::Notice));
+
+    OneButtonPopup::Count = 5;
+    Popups().Popup_Push(Popup::OneButton);
+    const SceneObject& offer = *Popups().popup_list[Popup::OneButton];
+    for (int frame = 0; frame < 12; ++frame, Step()) ASSERT_TRUE(offer.IsActive()) << frame;
+    EXPECT_EQ(Popups().popup_stack, (std::vector<int>{Popup::OneButton, Popup::Notice, Popup::OneButton}));
+    EXPECT_TRUE(Says("+5"));
+    Picture("pushed_again");
+
+    Tap("OK");
+    Wait(2);
+    EXPECT_EQ(m_Taken, 1);
+    EXPECT_EQ(Popups().popup_stack, std::vector<int>{Popup::Notice});
+    EXPECT_TRUE(Says("Between"));
+    PressKey(Key::Back);
+    EXPECT_TRUE(WaitForPopup(-1, 2));
+}
+
 }  // namespace
 }  // namespace crumbtrail

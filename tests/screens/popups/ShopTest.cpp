@@ -108,7 +108,10 @@ TEST_F(ShopTest, PackagesSellOnceAndTheGaragesAreGrantedAsTheFirstFour) {
         EXPECT_EQ(Data().MyGold, gold += Tables().m_packageitem[row].glodcnt);
         EXPECT_THAT(Data().MyItemCnt, Each(boosters += Tables().m_packageitem[row].itemcnt));
     };
+    const auto showsGold = [&](int row) { return Says(std::to_string(Tables().m_packageitem[row].glodcnt)); };
     Open(Popup::TruckPackages);
+    Picture("truck_packages");
+    for (int row = 4; row < 8; ++row) EXPECT_FALSE(showsGold(row)) << row;
     Buy("BuyRow0");
     expectGranted(0);
     EXPECT_TRUE(Data().Packageitem1buychk);
@@ -117,6 +120,7 @@ TEST_F(ShopTest, PackagesSellOnceAndTheGaragesAreGrantedAsTheFirstFour) {
     Launch();
     Open(Popup::Packages);
     Picture("packages");
+    for (int row = 0; row < 4; ++row) EXPECT_TRUE(showsGold(row)) << row;
     for (int row = 1; row < 4; ++row) {
         EXPECT_FALSE(Shown(fmt::format("BuyRow{}", row - 1)));
         Buy(fmt::format("BuyRow{}", row));

@@ -7,6 +7,7 @@
 #include "screens/popups/Popup_Manager.h"
 #include "screens/popups/base/GenericPopups.h"
 #include "screens/popups/stage/GameResultPop.h"
+#include "screens/popups/stage/PausePop.h"
 
 namespace crumbtrail {
 namespace {
@@ -15,7 +16,14 @@ constexpr int kTruckCount = 5;
 constexpr int kFirstTruckName = 580;
 constexpr int kOkText = 241;
 
-class TruckRewardPop : public NormalPop {
+/// They open as the pause pop-up does, though of its set-up only the count of a return from the background
+/// applies: they have none of its labels or switches.
+class GaragePop : public NormalPop {
+public:
+    void Init() override { PausePop::ResumeChance(); }
+};
+
+class TruckRewardPop : public GaragePop {
 public:
     void AfterClose() override {
         Popup_Manager& popups = Popup_Manager::INSTANCE();
@@ -24,7 +32,7 @@ public:
 };
 
 /// Gives the action that closes it.
-template <typename Pop = NormalPop>
+template <typename Pop = GaragePop>
 Action MakeClosable(SceneObject& popup) {
     popup.Add<Parent_Pop>();
     return [&pop = popup.Add<Pop>()] { pop.ExitClick(); };

@@ -1,7 +1,7 @@
 #include "screens/popups/menus/LegalPages.h"
 
 #include "screens/kit/PopupCard.h"
-#include "screens/popups/base/GenericPopups.h"
+#include "screens/popups/base/ClosingPops.h"
 
 namespace crumbtrail {
 namespace {
@@ -12,8 +12,9 @@ struct Paragraph {
 };
 
 void BuildPage(SceneObject& popup, int title, std::initializer_list<Paragraph> paragraphs) {
-    popup.Add<Parent_Pop>();
-    const Action close = [&pop = popup.Add<NormalPop>()] { pop.ExitClick(); };
+    // The pages have no component of their own: only their buttons close them, and the back key leaves them
+    // open.
+    const Action close = [&pop = popup.Add<Parent_Pop>()] { pop.ComeBackGame(); };
     const PopupCard card = AddCard(popup, 900, close, title);
     TextStyle style = BodyText(26);
     style.align = TextAlign::Left;

@@ -4,7 +4,7 @@ namespace crumbtrail {
 
 class SceneObject;
 
-// Two pop-ups that are only read and closed.
+// Two pop-ups that are only read and closed by their buttons.
 void BuildPrivacyPage(SceneObject& popup);
 void BuildTermsPage(SceneObject& popup);
 

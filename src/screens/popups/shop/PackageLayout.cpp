@@ -17,15 +17,19 @@ Specialitem& AddItem(SceneObject& row) {
     return row.Add<Item>();
 }
 
-void FillRow(Specialitem& item, int index) {
+void FillRow(Specialitem& item, int index, bool showsGold) {
     SceneObject& row = item.Object();
     AddPlate(row, index + 1 == PackagePop::kRows ? "list_row_gold" : "list_row", {0, 0}, {580, 174});
     AddIcon(row, fmt::format("package_{}", index + 1), {-206, 4}, 150);
-    AddIcon(row, GoldPicture(index + 3), {-92, 40}, 70);
-    item.goldcnt = &AddLabel(row, "", GoldText(36), {22, 40}, {156, 50});
+    // Without the gold, the boosters take the middle of the row.
+    const float boostersY = showsGold ? -16 : 18;
+    if (showsGold) {
+        AddIcon(row, GoldPicture(index + 3), {-92, 40}, 70);
+        item.goldcnt = &AddLabel(row, "", GoldText(36), {22, 40}, {156, 50});
+    }
     for (int booster = 0; booster < 3; ++booster)
-        AddIcon(row, BoosterPicture(booster), {-84 + booster * 62, -16}, 58);
-    item.itemsetcnt = &AddLabel(row, "", BodyText(24), {-22, -58}, {200, 32});
+        AddIcon(row, BoosterPicture(booster), {-84 + booster * 62, boostersY}, 58);
+    item.itemsetcnt = &AddLabel(row, "", BodyText(24), {-22, boostersY - 42}, {200, 32});
 
     item.m_Buy = &row.AddChild("Offer", {194, 0});
     item.price = &AddLabel(*item.m_Buy, "", BodyText(32), {0, 46}, {160, 44});
@@ -38,19 +42,21 @@ void FillRow(Specialitem& item, int index) {
 
 }  // namespace
 
-float PackagePop::AddRows(float height, Specialitem& (*addItem)(SceneObject& row)) {
+float PackagePop::AddRows(float height, Specialitem& (*addItem)(SceneObject& row), bool showsGold) {
     Object().Add<Parent_Pop>();
     const PopupCard card = AddCard(
         Object(), height, [this] { ExitClick(); }, kTitle, 644);
     SceneObject& grid = Object().AddChild("Grid", {0, card.top - kRowPitch / 2});
     m_Grid = &grid.Add<UiGrid>(Vec2{0, kRowPitch});
-    for (int row = 0; row < kRows; ++row) FillRow(addItem(grid.AddChild(fmt::format("Row{}", row))), row);
+    for (int row = 0; row < kRows; ++row)
+        FillRow(addItem(grid.AddChild(fmt::format("Row{}", row))), row, showsGold);
     return card.bottom;
 }
 
 void SpecialItemPop::Build(SceneObject& popup) {
     auto& pop = popup.Add<SpecialItemPop>();
-    SceneObject& option = popup.AddChild("ThreeDays", {0, pop.AddRows(1040, AddItem<Specialitem>) + 72});
+    SceneObject& option =
+        popup.AddChild("ThreeDays", {0, pop.AddRows(1040, AddItem<Specialitem>, true) + 72});
     AddPicture(option, "checkbox", {-190, 0});
     pop.spr3daychk = &AddPicture(option, "checkbox_on", {-190, 0}).Object();
     pop.spr3daychk->SetActive(false);
@@ -61,7 +67,7 @@ void SpecialItemPop::Build(SceneObject& popup) {
 }
 
 void SpecialItemPop2::Build(SceneObject& popup) {
-    popup.Add<SpecialItemPop2>().AddRows(970, AddItem<Specialitem2>);
+    popup.Add<SpecialItemPop2>().AddRows(970, AddItem<Specialitem2>, false);
 }
 
 }  // namespace crumbtrail

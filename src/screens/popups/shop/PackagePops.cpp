@@ -37,7 +37,7 @@ void Specialitem::Init(int row) {
     Object().SetActive(row < std::ssize(Packages()));
     if (!Object().IsActive()) return;
     const Packageitem& package = Packages()[row];
-    goldcnt->SetText(std::to_string(package.glodcnt));
+    if (goldcnt) goldcnt->SetText(std::to_string(package.glodcnt));
     itemsetcnt->SetText(fmt::format("Set x {}", package.itemcnt));
     price->SetText(InAppPurchaser::Instance->PriceOr(
         ProductKind{static_cast<int>(ProductKind::package_1) + row}, "$" + package.price));

@@ -14,7 +14,7 @@ public:
     virtual void Init(int row);
     void SpecialbuyClick();
 
-    Label* goldcnt = nullptr;
+    Label* goldcnt = nullptr;  ///< Only the first four rows show their gold.
     Label* itemsetcnt = nullptr;
     Label* price = nullptr;
     SceneObject* closebg = nullptr;  ///< "Sold out".
@@ -25,6 +25,7 @@ protected:
 };
 
 /// A row of the garage's packages, which are the table's second four. They are bought as the first four.
+/// Only the boosters are shown.
 class Specialitem2 : public Specialitem {
 public:
     void Init(int row) override;
@@ -43,7 +44,7 @@ public:
 protected:
     /// Builds the card, whose rows get their component from `addItem`, and gives the height of its lower
     /// edge.
-    float AddRows(float height, Specialitem& (*addItem)(SceneObject& row));
+    float AddRows(float height, Specialitem& (*addItem)(SceneObject& row), bool showsGold);
     /// Marks a package as bought and shows the player's new boosters.
     void FinishPurchase(int packageindex);
 

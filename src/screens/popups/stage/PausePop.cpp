@@ -24,8 +24,12 @@ void PausePop::Init() {
     resume->SetText(LocalText(55));
     gameinfo->SetText(LocalText(204));
     quit->SetText(LocalText(37));
-    if (std::exchange(GameManager::Instance->OnResumechk, false)) Popup_Manager::INSTANCE().ResumeAdsChk();
+    ResumeChance();
     ShowSwitches();
+}
+
+void PausePop::ResumeChance() {
+    if (std::exchange(GameManager::Instance->OnResumechk, false)) Popup_Manager::INSTANCE().ResumeAdsChk();
 }
 
 void PausePop::ShowSwitches() {

@@ -23,6 +23,9 @@ public:
     void QuitClick();
     void EffectSoundSetting();
     void BGSoundSetting();
+    /// After a return from the background, counts the chance for an advertisement. The garage's pop-ups do
+    /// this too as they open.
+    static void ResumeChance();
 
     Label *title = nullptr, *resume = nullptr, *gameinfo = nullptr, *quit = nullptr;
     SpriteRenderer *effect_off = nullptr, *bgsound_off = nullptr;
