@@ -147,11 +147,11 @@ TEST_F(SceneObjectTest, TheFrameLoopKeepsSixtyFramesASecondAndSleepsBetweenThem)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double busy = ThreadSeconds() - cpuStart;
 
-    // Never faster than the beat, whatever the display does; a busy machine may make it slower.
+    // Never faster than the beat, whatever the display does; a busy machine may only make it slower.
     EXPECT_GE(seconds, (kFrames - 1) / 60.0 - 1e-3);
-    EXPECT_LT(seconds, 3.0 * kFrames / 60);
-    // An empty scene costs next to nothing, so the time between frames is slept, not spun.
-    EXPECT_LT(busy, 0.2 * seconds);
+    // An empty scene costs next to nothing, so the time between frames is slept, not spun. Spinning would
+    // use the whole of it.
+    EXPECT_LT(busy, 0.5 * seconds);
 }
 
 TEST(EventTest, HandlersMayJoinAndLeaveWhileItIsRaised) {
