@@ -67,12 +67,12 @@ RewardBox& RewardBox::AddTo(SceneObject& canvas) {
 }
 
 void RewardBox::OnEnable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Join(this, [this] { OnAdCompleted(); });
+    m_Ad.Listen();
     Init();
 }
 
 void RewardBox::OnDisable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Leave(this);
+    m_Ad.StopListening();
 }
 
 void RewardBox::Init() {
@@ -153,18 +153,8 @@ void RewardBox::ShowReward(int popup, int title, int notice) const {
 void RewardBox::ShowAd() {
     Advertising& advertising = *CurrentDevices().advertising;
     if (!advertising.IsRewardedAdReady()) return;
-    indexads = 1;
     isPaly = false;
-    advertising.ShowRewardedAd();
-}
-
-void RewardBox::OnAdCompleted() {
-    if (std::exchange(indexads, 0) != 1) return;
-    // These offer advertisements of their own: the box's was cut short, and this one is theirs.
-    for (const int popup : {Popup::Continue, Popup::Result, Popup::Shop, Popup::Pause}) {
-        if (Popup_Manager::INSTANCE().IsOpen(popup)) return;
-    }
-    RewardResult();
+    m_Ad.Show();
 }
 
 void RewardBox::RewardResult() {

@@ -69,15 +69,17 @@ TEST_F(RewardBoxTest, ADeclinedBoxGivesNothingAndDoesNotComeBack) {
     EXPECT_FALSE(WaitUntil([] { return Shown("RewardBox"); }, 130));
 }
 
-TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortIsNotPaidForByAPopups) {
-    for (const int popup : {Popup::Shop, Popup::Pause}) {
-        OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
-        Accept();
-        Popups().Popup_Push(popup);
-        FinishAdvertisement();
-        EXPECT_EQ(MovesLeft(), 20) << popup;
-        Popups().Init();
-    }
+TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortLeavesTheNextOneToTheStagesFreeCoin) {
+    OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
+    Accept();
+    m_Ads->RewardedAdClosed.Raise();
+    PressKey(Key::Back);
+    ASSERT_TRUE(WaitForPopup(Popup::Pause));
+    Tap("FreeCoin");
+    ASSERT_EQ(m_Ads->rewardedShown, 2);
+    FinishAdvertisement();
+    ASSERT_TRUE(WaitForPopup(Popup::DailyReward));
+    EXPECT_EQ(MovesLeft(), 20);
 }
 
 TEST_F(RewardBoxTest, AStageThatLostTheDrawNeverSeesOne) {

@@ -111,21 +111,19 @@ void FreeCoinMovie::AddTo(SceneObject& parent, Vec2 at) {
 }
 
 void FreeCoinMovie::OnEnable() {
-    Ads().RewardedAdCompleted.Join(this, [this] { RewardedAdCompletedHandler(); });
+    m_FreeCoinAd.Listen();
     TimeManager::FreeCoinDisplay = [] { WorldMapUI::instance->ShowFreeCoinReady(); };
     freecoin->Refresh();
 }
 
 void FreeCoinMovie::OnDisable() {
-    Ads().RewardedAdCompleted.Leave(this);
+    m_FreeCoinAd.StopListening();
     TimeManager::FreeCoinDisplay = Action();
-    indexads = 0;
 }
 
 void FreeCoinMovie::freecoinclick() {
     if (!StageCanBeInterrupted() || !CheckAdIsReady() || TimeManager::Instance()->freecoinchk) return;
-    indexads = 1;
-    Ads().ShowRewardedAd();
+    m_FreeCoinAd.Show();
 }
 
 void FreeCoinMovie::freecoinlistclick() {
@@ -133,7 +131,6 @@ void FreeCoinMovie::freecoinlistclick() {
 }
 
 void FreeCoinMovie::RewardedAdCompletedHandler() {
-    if (std::exchange(indexads, 0) != 1) return;
     GameManager& game = *GameManager::Instance;
     const FreeReward reward = StartFreeCoinWait();
     if (reward.type == kRewardGold) game.m_GameData.AddGold(reward.reward);
