@@ -116,7 +116,7 @@ void RewardBox::PlayRewardBox() {
     m_ShaftObj->SetLocalPosition(start);
     m_Sequence = Sequence(*m_ShaftObj);
     m_Sequence.Append(TweenLocalMove(*m_ShaftObj, (start + end) / 2.f, kDriftTime))
-        .Insert(kDriftTime + kHoverTime, TweenLocalMove(*m_ShaftObj, end, kDriftTime).SetEase(Ease::InQuad))
+        .Insert(kDriftTime + kHoverTime, TweenLocalMove(*m_ShaftObj, end, kDriftTime))
         .OnComplete([this] { Close(); });
 }
 
@@ -132,7 +132,8 @@ void RewardBox::ChooseCurrentReward() {
 }
 
 void RewardBox::OnCLickButton() {
-    // In the middle of a move, the stage could end underneath the offer.
+    // Only over a board at rest: a move under way could end the stage and leave the offer open over the
+    // clear, with extra moves that come too late, or over the stage played again.
     if (!GameManager::Instance->m_isTouch || !MatchManager::Instance->IsAtRest()) return;
     TwoButtonPopup::OKButtonAction = [this] { ShowAd(); };
     TwoButtonPopup::CloseButtonAction = [this] { Close(); };

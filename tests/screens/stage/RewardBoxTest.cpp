@@ -82,6 +82,24 @@ TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortLeavesTheNextOneToTheStagesF
     EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(RewardBoxTest, ATapWhileTheLastMoveIsUnderWayLeavesNoOfferOverTheClear) {
+    TableDataManager::Instance()->m_FreeBoxlist = {
+        {.type = 2, .kind = "icon_moves", .reward = 5, .rate1 = 1}};
+    Box().Percentage = 100;
+    Stage stage = FullStage();
+    stage.limit_Move = 1;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+    Enter(stage);
+    ASSERT_TRUE(WaitUntil([] { return Shown("RewardBox"); }, 121));
+    Wait(10);
+    Swap({2, 3}, {2, 4});
+    Step(2);
+    ASSERT_FALSE(Match().IsAtRest());
+    Tap("RewardBox");
+    ASSERT_TRUE(WaitForPopup(Popup::Result));
+    EXPECT_EQ(Popups().popup_stack.size(), 1);
+}
+
 TEST_F(RewardBoxTest, AStageThatLostTheDrawNeverSeesOne) {
     Box().Percentage = 0;
     Enter(FullStage());
