@@ -1,5 +1,7 @@
 #include "screens/GameAdvertising.h"
 
+#include <utility>
+
 #include "foundation/game/GameManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "platform/ads/CardAdvertising.h"
@@ -34,6 +36,32 @@ void ShowBanner() {
 
 void HideBanner() {
     if (!AdsRemoved()) Ads().HideBannerAd();
+}
+
+OwnRewardedAd::~OwnRewardedAd() {
+    StopListening();
+}
+
+void OwnRewardedAd::Listen() {
+    StopListening();
+    m_Heard = CurrentDevices().advertising;
+    m_Heard->RewardedAdCompleted.Join(this, [this] {
+        if (std::exchange(m_Waiting, 0) == 1) m_Paid();
+    });
+    m_Heard->RewardedAdClosed.Join(this, [this] { m_Waiting = 0; });
+}
+
+void OwnRewardedAd::StopListening() {
+    m_Waiting = 0;
+    if (!m_Heard) return;
+    m_Heard->RewardedAdCompleted.Leave(this);
+    m_Heard->RewardedAdClosed.Leave(this);
+    m_Heard.reset();
+}
+
+void OwnRewardedAd::Show() {
+    m_Waiting = 1;
+    Ads().ShowRewardedAd();
 }
 
 }  // namespace crumbtrail

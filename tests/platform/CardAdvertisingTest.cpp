@@ -30,5 +30,19 @@ TEST_F(CardAdvertisingTest, InterstitialsComeTenMinutesApartUntilTheyAreRemoved)
     EXPECT_TRUE(ads.IsRewardedAdReady());
 }
 
+TEST_F(CardAdvertisingTest, ARewardedCardTellsWhetherItWasWatchedToItsEnd) {
+    CardAdvertising ads([] { return CardAdvertising::Content{}; });
+    std::string ends;
+    ads.RewardedAdCompleted.Join([&ends] { ends += "watched "; });
+    ads.RewardedAdClosed.Join([&ends] { ends += "closed "; });
+    ads.ShowRewardedAd();
+    Wait(CardAdvertising::kRewardedSeconds - 1);
+    PressKey(Key::Back);
+    ads.ShowRewardedAd();
+    Wait(CardAdvertising::kRewardedSeconds + 1);
+    EXPECT_EQ(ends, "closed watched ");
+    EXPECT_FALSE(ads.IsShowing());
+}
+
 }  // namespace
 }  // namespace crumbtrail

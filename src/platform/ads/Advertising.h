@@ -10,7 +10,7 @@ public:
     virtual ~Advertising() = default;
 
     virtual bool IsRewardedAdReady() const { return false; }
-    /// `RewardedAdCompleted` follows if the player watches it to its end.
+    /// `RewardedAdCompleted` follows if the player watches it to its end, `RewardedAdClosed` otherwise.
     virtual void ShowRewardedAd() {}
 
     virtual bool IsInterstitialAdReady() const { return false; }
@@ -28,6 +28,8 @@ public:
     virtual bool IsShowing() const { return false; }
 
     Event<> RewardedAdCompleted;
+    /// A rewarded advertisement ended without paying: closed early, or it failed.
+    Event<> RewardedAdClosed;
 };
 
 }  // namespace crumbtrail

@@ -99,7 +99,7 @@ void Dismiss(SceneStatic<SceneObject*>& shown) {
 void CardAdvertising::ShowCard(bool rewarded) {
     const auto finish = [this, rewarded](bool watched) {
         Dismiss(s_Card);
-        if (rewarded && watched) RewardedAdCompleted.Raise();
+        if (rewarded) (watched ? RewardedAdCompleted : RewardedAdClosed).Raise();
     };
     s_Card = &Scene::Current().Root().BuildChild(
         "AdCard", [&](SceneObject& root) { BuildCard(root, m_Content(), rewarded, finish); });

@@ -44,18 +44,16 @@ bool AcceptClick() {
 }  // namespace
 
 void WorldMapUI::OnEnable() {
-    Ads().RewardedAdCompleted.Join(this, [this] { RewardedAdCompletedHandler(); });
+    m_FreeCoinAd.Listen();
 }
 
 void WorldMapUI::OnDisable() {
-    Ads().RewardedAdCompleted.Leave(this);
-    indexads = 0;
+    m_FreeCoinAd.StopListening();
 }
 
 void WorldMapUI::freecoinclick() {
     if (!Game().m_isTouch || !CheckAdIsReady() || TimeManager::Instance()->freecoinchk) return;
-    indexads = 1;
-    Ads().ShowRewardedAd();
+    m_FreeCoinAd.Show();
 }
 
 void WorldMapUI::freecoinlistclick() {
@@ -154,7 +152,6 @@ void WorldMapUI::VideoRewardResultSetting() {
 }
 
 void WorldMapUI::RewardedAdCompletedHandler() {
-    if (std::exchange(indexads, 0) != 1) return;
     VideoRewardResultSetting();
     AdsRewardResult();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/scene/SceneStatic.h"
+#include "screens/GameAdvertising.h"
 
 namespace crumbtrail {
 
@@ -88,6 +89,7 @@ public:
 
     int addmoney = 0;  ///< Gold still to count up.
     int indexads = 0;  ///< 1 while this menu waits for the end of its advertisement.
+    OwnRewardedAd m_FreeCoinAd{indexads, [this] { RewardedAdCompletedHandler(); }};
 
     // For the shop, which has a free-coin button of its own.
     Event<const std::string&> m_FreeCoinTimeShown;

@@ -67,12 +67,12 @@ RewardBox& RewardBox::AddTo(SceneObject& canvas) {
 }
 
 void RewardBox::OnEnable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Join(this, [this] { OnAdCompleted(); });
+    m_Ad.Listen();
     Init();
 }
 
 void RewardBox::OnDisable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Leave(this);
+    m_Ad.StopListening();
 }
 
 void RewardBox::Init() {
@@ -116,7 +116,7 @@ void RewardBox::PlayRewardBox() {
     m_ShaftObj->SetLocalPosition(start);
     m_Sequence = Sequence(*m_ShaftObj);
     m_Sequence.Append(TweenLocalMove(*m_ShaftObj, (start + end) / 2.f, kDriftTime))
-        .Insert(kDriftTime + kHoverTime, TweenLocalMove(*m_ShaftObj, end, kDriftTime).SetEase(Ease::InQuad))
+        .Insert(kDriftTime + kHoverTime, TweenLocalMove(*m_ShaftObj, end, kDriftTime))
         .OnComplete([this] { Close(); });
 }
 
@@ -132,7 +132,8 @@ void RewardBox::ChooseCurrentReward() {
 }
 
 void RewardBox::OnCLickButton() {
-    // In the middle of a move, the stage could end underneath the offer.
+    // Only over a board at rest: a move under way could end the stage and leave the offer open over the
+    // clear, with extra moves that come too late, or over the stage played again.
     if (!GameManager::Instance->m_isTouch || !MatchManager::Instance->IsAtRest()) return;
     TwoButtonPopup::OKButtonAction = [this] { ShowAd(); };
     TwoButtonPopup::CloseButtonAction = [this] { Close(); };
@@ -153,18 +154,8 @@ void RewardBox::ShowReward(int popup, int title, int notice) const {
 void RewardBox::ShowAd() {
     Advertising& advertising = *CurrentDevices().advertising;
     if (!advertising.IsRewardedAdReady()) return;
-    indexads = 1;
     isPaly = false;
-    advertising.ShowRewardedAd();
-}
-
-void RewardBox::OnAdCompleted() {
-    if (std::exchange(indexads, 0) != 1) return;
-    // These offer advertisements of their own: the box's was cut short, and this one is theirs.
-    for (const int popup : {Popup::Continue, Popup::Result, Popup::Shop, Popup::Pause}) {
-        if (Popup_Manager::INSTANCE().IsOpen(popup)) return;
-    }
-    RewardResult();
+    m_Ad.Show();
 }
 
 void RewardBox::RewardResult() {

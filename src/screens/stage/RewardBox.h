@@ -6,6 +6,7 @@
 #include "foundation/tables/TableRows.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "screens/GameAdvertising.h"
 
 namespace crumbtrail {
 
@@ -44,7 +45,6 @@ private:
     void Init();
     void PlayRewardBox();
     void ChooseCurrentReward();
-    void OnAdCompleted();
     void RewardResult();
     void GrantBooster();
     void HideHighlights();
@@ -60,6 +60,7 @@ private:
     bool isPaly = false;  ///< The box is flying, or its offer is open.
     int Count = 0;
     int indexads = 0;  ///< 1 while the box waits for its advertisement.
+    OwnRewardedAd m_Ad{indexads, [this] { RewardResult(); }};
 };
 
 }  // namespace crumbtrail

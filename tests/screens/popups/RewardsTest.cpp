@@ -3,6 +3,9 @@
 #include "engine/match/MatchManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/time/TimeManager.h"
+#include "platform/ads/CardAdvertising.h"
+#include "platform/draw/Label.h"
+#include "screens/GameAdvertising.h"
 #include "screens/ScreenTest.h"
 #include "screens/map/WorldMapUI.h"
 
@@ -80,23 +83,50 @@ TEST_F(RewardsTest, TheShopsFreeCoinPaysThenWaitsAndClimbsTheLadderAcrossARestar
     ExpectTextsFit();
 }
 
-TEST_F(RewardsTest, AFreeCoinInAStageLeavesThePlayGoingOn) {
-    Start(2);
-    UseWalkover(1, 999999);
-    Game().SetGameState(GAMESTATE::ThreeMatch);
-    Game().GameStart(1);
-    CloseMissionPop();
-    ASSERT_TRUE(WaitUntil([] { return MatchManager::Instance->IsAtRest(); }));
-    if (MatchManager::Instance->m_UIMgr->isTutorial()) PressKey(Key::Back);
+TEST_F(RewardsTest, AnAdvertisementClosedEarlyOnTheMapLeavesTheShopsOwnToPayOnce) {
+    m_Devices.advertising = MakeCardAdvertising();
+    Start();
+    Tap("FreeCoin");
+    Wait(CardAdvertising::kRewardedSeconds - 1);
+    Tap("AdClose");
+    Wait(1);
+    EXPECT_FALSE(Shown("AdCard"));
+    EXPECT_EQ(Data().MyGold, 0);
+
+    Popups().Popup_Push(Popup::Shop);
+    ASSERT_TRUE(WaitForPopup(Popup::Shop));
+    Tap("FreeCoin");
+    Wait(CardAdvertising::kRewardedSeconds + 1);
+    EXPECT_FALSE(Shown("AdCard"));
     PressKey(Key::Back);
-    ASSERT_TRUE(WaitForPopup(Popup::Pause));
-    Picture("stage_free_coin");
-    WatchAd();
-    ASSERT_TRUE(WaitForPopup(Popup::DailyReward));
-    Tap("Collect");
-    ASSERT_TRUE(WaitForPopup(Popup::Pause));
-    EXPECT_EQ(BoostersGained(), 1);
-    EXPECT_TRUE(MatchManager::Instance->IsAtRest());
+    ASSERT_TRUE(WaitForPopup(-1));
+    Wait(2);
+    EXPECT_EQ(Data().MyGold, Rung(0).reward);
+    EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(Rung(0).reward));
+}
+
+TEST_F(RewardsTest, AFreeCoinInAStagePaysByItsRungAndLeavesThePlayGoingOn) {
+    // A gold rung also brings the booster that its picture number names.
+    for (const int rung : {0, 2}) {
+        Start(rung);
+        UseWalkover(1, 999999);
+        Game().SetGameState(GAMESTATE::ThreeMatch);
+        Game().GameStart(1);
+        CloseMissionPop();
+        ASSERT_TRUE(WaitUntil([] { return MatchManager::Instance->IsAtRest(); }));
+        if (MatchManager::Instance->m_UIMgr->isTutorial()) PressKey(Key::Back);
+        PressKey(Key::Back);
+        ASSERT_TRUE(WaitForPopup(Popup::Pause));
+        Picture("stage_free_coin");
+        WatchAd();
+        ASSERT_TRUE(WaitForPopup(Popup::DailyReward));
+        Tap("Collect");
+        ASSERT_TRUE(WaitForPopup(Popup::Pause));
+        EXPECT_EQ(Data().MyGold, Rung(rung).type == 0 ? Rung(rung).reward : 0) << rung;
+        EXPECT_EQ(BoostersGained(), 1) << rung;
+        EXPECT_TRUE(MatchManager::Instance->IsAtRest());
+        m_Clock->Skip(std::chrono::seconds(Rung(rung).cooltime));
+    }
 }
 
 TEST_F(RewardsTest, ASpecialSeriesLeadsThroughFiveStagesToARewardThatPaysOnce) {

@@ -69,15 +69,35 @@ TEST_F(RewardBoxTest, ADeclinedBoxGivesNothingAndDoesNotComeBack) {
     EXPECT_FALSE(WaitUntil([] { return Shown("RewardBox"); }, 130));
 }
 
-TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortIsNotPaidForByAPopups) {
-    for (const int popup : {Popup::Shop, Popup::Pause}) {
-        OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
-        Accept();
-        Popups().Popup_Push(popup);
-        FinishAdvertisement();
-        EXPECT_EQ(MovesLeft(), 20) << popup;
-        Popups().Init();
-    }
+TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortLeavesTheNextOneToTheStagesFreeCoin) {
+    OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
+    Accept();
+    m_Ads->RewardedAdClosed.Raise();
+    PressKey(Key::Back);
+    ASSERT_TRUE(WaitForPopup(Popup::Pause));
+    Tap("FreeCoin");
+    ASSERT_EQ(m_Ads->rewardedShown, 2);
+    FinishAdvertisement();
+    ASSERT_TRUE(WaitForPopup(Popup::DailyReward));
+    EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(RewardBoxTest, ATapWhileTheLastMoveIsUnderWayLeavesNoOfferOverTheClear) {
+    TableDataManager::Instance()->m_FreeBoxlist = {
+        {.type = 2, .kind = "icon_moves", .reward = 5, .rate1 = 1}};
+    Box().Percentage = 100;
+    Stage stage = FullStage();
+    stage.limit_Move = 1;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+    Enter(stage);
+    ASSERT_TRUE(WaitUntil([] { return Shown("RewardBox"); }, 121));
+    Wait(10);
+    Swap({2, 3}, {2, 4});
+    Step(2);
+    ASSERT_FALSE(Match().IsAtRest());
+    Tap("RewardBox");
+    ASSERT_TRUE(WaitForPopup(Popup::Result));
+    EXPECT_EQ(Popups().popup_stack.size(), 1);
 }
 
 TEST_F(RewardBoxTest, AStageThatLostTheDrawNeverSeesOne) {

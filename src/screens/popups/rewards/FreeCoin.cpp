@@ -18,11 +18,11 @@ namespace {
 
 constexpr int kNoAdvertisementText = 199;
 
-/// A turn under way could end the stage beneath whatever the button opens.
-bool StageCanBeInterrupted() {
+/// The stage's free coin waits for the turn to come to rest, or for the stage to be cleared.
+bool TurnAtRest() {
     const MatchManager& match = *MatchManager::Instance;
     return GameManager::Instance->m_isTouch &&
-           (match.IsAtRest() || match.m_MatchState == MatchState::GameClear);
+           (match.m_StepType == StepType::Wait || match.m_MatchState == MatchState::GameClear);
 }
 
 }  // namespace
@@ -111,29 +111,26 @@ void FreeCoinMovie::AddTo(SceneObject& parent, Vec2 at) {
 }
 
 void FreeCoinMovie::OnEnable() {
-    Ads().RewardedAdCompleted.Join(this, [this] { RewardedAdCompletedHandler(); });
+    m_FreeCoinAd.Listen();
     TimeManager::FreeCoinDisplay = [] { WorldMapUI::instance->ShowFreeCoinReady(); };
     freecoin->Refresh();
 }
 
 void FreeCoinMovie::OnDisable() {
-    Ads().RewardedAdCompleted.Leave(this);
+    m_FreeCoinAd.StopListening();
     TimeManager::FreeCoinDisplay = Action();
-    indexads = 0;
 }
 
 void FreeCoinMovie::freecoinclick() {
-    if (!StageCanBeInterrupted() || !CheckAdIsReady() || TimeManager::Instance()->freecoinchk) return;
-    indexads = 1;
-    Ads().ShowRewardedAd();
+    if (!TurnAtRest() || !CheckAdIsReady() || TimeManager::Instance()->freecoinchk) return;
+    m_FreeCoinAd.Show();
 }
 
 void FreeCoinMovie::freecoinlistclick() {
-    if (StageCanBeInterrupted()) Popup_Manager::INSTANCE().Popup_Push(Popup::FreeReward);
+    if (GameManager::Instance->m_isTouch) Popup_Manager::INSTANCE().Popup_Push(Popup::FreeReward);
 }
 
 void FreeCoinMovie::RewardedAdCompletedHandler() {
-    if (std::exchange(indexads, 0) != 1) return;
     GameManager& game = *GameManager::Instance;
     const FreeReward reward = StartFreeCoinWait();
     if (reward.type == kRewardGold) game.m_GameData.AddGold(reward.reward);

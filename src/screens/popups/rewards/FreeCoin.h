@@ -3,6 +3,7 @@
 #include "foundation/tables/TableRows.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "screens/GameAdvertising.h"
 
 // Free rewards for watching an advertisement. The map, the shop and the stage each have a button; the ladder
 // of rewards and the cool-down are one for the whole game.
@@ -58,6 +59,7 @@ private:
 
     FreeCoinButton* freecoin = nullptr;
     int indexads = 0;  ///< 1 while it waits for the end of its advertisement.
+    OwnRewardedAd m_FreeCoinAd{indexads, [this] { RewardedAdCompletedHandler(); }};
 };
 
 }  // namespace crumbtrail

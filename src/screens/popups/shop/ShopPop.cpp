@@ -67,12 +67,12 @@ void Restore::BuyCoinClick() {
 }
 
 void ShopPop::OnEnable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Join(this, [this] { RewardedAdCompletedHandler(); });
+    m_FreeCoinAd.Listen();
 }
 
 void ShopPop::OnDisable() {
-    CurrentDevices().advertising->RewardedAdCompleted.Leave(this);
-    indexads = addmoney = 0;
+    m_FreeCoinAd.StopListening();
+    addmoney = 0;
 }
 
 void ShopPop::Init() {
@@ -138,8 +138,7 @@ void ShopPop::ShowTotal() {
 void ShopPop::freecoinclick() {
     if (TimeManager::Instance()->freecoinchk || !CheckAdIsReady()) return;
     LogError("The rewarded advertisement is ready.");
-    indexads = 1;
-    CurrentDevices().advertising->ShowRewardedAd();
+    m_FreeCoinAd.Show();
 }
 
 void ShopPop::freecoinlistclick() {
@@ -147,7 +146,6 @@ void ShopPop::freecoinlistclick() {
 }
 
 void ShopPop::RewardedAdCompletedHandler() {
-    if (std::exchange(indexads, 0) != 1) return;
     const FreeReward reward = StartFreeCoinWait();
     if (reward.type == kRewardBooster) GrantFreeBooster(reward);
     if (reward.type == kRewardGold) GoldSetting(reward.reward);

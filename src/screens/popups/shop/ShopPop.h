@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/GameAdvertising.h"
 #include "screens/popups/BackClickPop.h"
 
 namespace crumbtrail {
@@ -72,6 +73,7 @@ private:
     FreeCoinButton* freecoin = nullptr;
     SceneObject* btn_Restore = nullptr;
     int indexads = 0;  ///< 1 while the shop waits for the end of its advertisement.
+    OwnRewardedAd m_FreeCoinAd{indexads, [this] { RewardedAdCompletedHandler(); }};
 };
 
 /// The offer to remove advertisements.

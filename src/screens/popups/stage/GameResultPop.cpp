@@ -134,20 +134,18 @@ void GameResultPop::OnAdditionalCoinButtonClick() {
     if (AdCoverObj->IsActive()) return;
     AdCoverObj->SetActive(true);
     if (!Ads().IsRewardedAdReady()) return;
-    indexads = 1;
-    Ads().ShowRewardedAd();
+    m_ExtraGoldAd.Show();
 }
 
 void GameResultPop::OnEnable() {
-    Ads().RewardedAdCompleted.Join(this, [this] { PayAdvertisement(); });
+    m_ExtraGoldAd.Listen();
 }
 
 void GameResultPop::OnDisable() {
-    Ads().RewardedAdCompleted.Leave(this);
+    m_ExtraGoldAd.StopListening();
 }
 
 void GameResultPop::PayAdvertisement() {
-    if (std::exchange(indexads, 0) != 1) return;
     // A show that is still running would count on from the new amount.
     BgClickEvent();
 

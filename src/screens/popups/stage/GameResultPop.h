@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/save/GameData.h"
+#include "screens/GameAdvertising.h"
 #include "screens/popups/BackClickPop.h"
 
 namespace crumbtrail {
@@ -107,6 +108,7 @@ private:
     int StartCount = 0;  ///< Steps of the count-up so far.
     int bgclickcnt = 0;
     int indexads = 0;  ///< 1 while an advertisement of this pop-up's is showing.
+    OwnRewardedAd m_ExtraGoldAd{indexads, [this] { PayAdvertisement(); }};
     bool nextlevelclickchk = false;
     RoutineHandle m_CountUp, m_BestScoreShow;
 };
