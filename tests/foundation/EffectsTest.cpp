@@ -59,20 +59,32 @@ TEST_F(EffectsTest, ParticlesReturnWhenTheLongestSystemIsOver) {
 
 TEST_F(EffectsTest, ParticlesTakeTheFramesOfTheirBundleOrATint) {
     ParticleManager& effect = *m_Pool.GetObject<ParticleManager>(kCrumbs, Root());
-    effect.Play({}, 1);
-    EXPECT_THAT(Frames(effect), ElementsAre(Pair(2, 1), Pair(4, 1)));
-    effect.Play({}, 3);
-    EXPECT_THAT(Frames(effect), ElementsAre(Pair(6, 1), Pair(2, 1)));
+    // By texture index; the last system sits two places after the first.
+    const std::pair<int, std::vector<std::pair<int, int>>> kFixed[] = {
+        {1, {{2, 1}, {4, 1}}},
+        {-1, {{-2, 1}, {0, 1}}},  // What a colourless piece asks for.
+        {3, {{6, 1}, {8, 1}}},
+    };
+    for (const auto& [index, frames] : kFixed) {
+        effect.Play({}, index);
+        EXPECT_THAT(Frames(effect), testing::ElementsAreArray(frames)) << index;
+    }
+    EXPECT_THAT(m_Errors, testing::IsEmpty());
+    effect.Play({}, 4);
+    EXPECT_THAT(Frames(effect), ElementsAre(Pair(8, 1), Pair(2, 1)));
     EXPECT_THAT(m_Errors, ElementsAre("이펙트 index보다 이미지가 적다!Crumbs"));
 
     effect.m_ImageRandom = true;
     effect.m_ImageRandomCnt = 2;
     effect.Play({}, 3);
     EXPECT_THAT(Frames(effect), ElementsAre(Pair(6, 2), Pair(6, 2)));
+    effect.Play({}, 4);
+    EXPECT_THAT(Frames(effect), ElementsAre(Pair(8, 1), Pair(8, 1)));
+    EXPECT_EQ(m_Errors.size(), 3u) << "once for each system";
 
     effect.Play({}, Color::Hex(0xFF8000));
     EXPECT_EQ(effect.m_ListParticle.back()->m_Settings.color, Color::Hex(0xFF8000));
-    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(m_Errors.size(), 3u);
 }
 
 TEST_F(EffectsTest, AFrameAnimationPlaysInFullAtEveryUse) {

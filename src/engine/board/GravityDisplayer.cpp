@@ -69,7 +69,7 @@ void GravityDisplayer::Hide() {
 }
 
 Routine GravityDisplayer::RunAnimation(Vec3 travel, Trail trail) {
-    const bool shown = !m_Board->IsPanelFixed() && !m_Board->IsHole();
+    const bool shown = !m_Board->IsPanelFixed();
     bool passedOn = false;
     for (float time = 0; time < kDuration; time += Time::Delta()) {
         if (shown) {

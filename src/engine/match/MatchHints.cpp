@@ -123,7 +123,9 @@ MatchManager::Pulse::Pulse(Item& piece)
 
 void MatchManager::Pulse::Stop() {
     tween.Kill();
-    if (item) item->Object().SetLocalScale(1);
+    if (!item) return;
+    KillTweens(item->Object());
+    item->Object().SetLocalScale(1);
 }
 
 void MatchManager::FocusShow() {

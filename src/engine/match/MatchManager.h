@@ -14,6 +14,7 @@ namespace crumbtrail {
 
 class BaseStep;
 class Border;
+class DataError;
 
 /// Runs a stage: it owns the 81 cells, the steps of a turn and the record being played.
 ///
@@ -156,6 +157,8 @@ private:
     };
 
     void LoadAndStart(int stage, int set);
+    /// Leaves a stage whose files cannot be read, and tells the player.
+    void FailToLoad(int stage, const DataError& error);
     void EndLastPlay();
     void StepInit();
     void VariableInit();

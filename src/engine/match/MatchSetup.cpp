@@ -58,19 +58,26 @@ void MatchManager::LoadAndStart(int stage, int set) {
     Stage record;
     try {
         record = DataManager::LoadStage(stage, set);
-        ItemManager::Instance->LoadTables();
     } catch (const DataError& error) {
-        LogError("{}", error.what());
-        EndLastPlay();
-        return m_UIMgr->ShowLoadFailure(stage, error.what());
+        return FailToLoad(stage, error);
     }
     m_StageIndex = stage;
     StartGame(std::move(record));
 }
 
+void MatchManager::FailToLoad(int stage, const DataError& error) {
+    LogError("{}", error.what());
+    EndLastPlay();
+    m_UIMgr->ShowLoadFailure(stage, error.what());
+}
+
 void MatchManager::StartGame(Stage stage) {
     LogInfo("게임 시작 버튼 클릭");
-    ItemManager::Instance->LoadTables();
+    try {
+        ItemManager::Instance->LoadTables();
+    } catch (const DataError& error) {
+        return FailToLoad(m_StageIndex, error);
+    }
     EndLastPlay();
     ObjectPool::Instance->Restore_All();
     GameField->SetActive(true);
@@ -103,8 +110,7 @@ void MatchManager::EndLastPlay() {
     KillTweensWithin(ObjectPool::Instance->Object());
     for (Component* component : Object().GetAllInChildren<Component>()) component->StopRoutines();
 
-    m_Step = nullptr;
-    m_StepType = StepType::Wait;
+    // The step stays as the last play left it; nothing takes a touch until the next play begins.
     m_MatchState = MatchState::PrepareGame;
     m_TouchState = TouchState::Switching;
     m_MoveInFlight = SpecialEffect = IsShowComboText = false;

@@ -35,7 +35,7 @@ void BaseStep::CheckRing() {
     for (auto entry = rings.rbegin(); entry != rings.rend(); ++entry) {
         RingPanel* ring = *entry;
         Board& cell = *ring->m_Board;
-        for (int side = 0; side < std::ssize(cell.Drops()) && !cell.m_ItemBrusting; ++side) {
+        for (int side = 0; side < std::ssize(cell.Drops()); ++side) {
             Board* source = cell.Drops()[side];
             if (!source || !source->Holds(ItemType::Normal) || source->m_ItemBrusting || source->m_DropAnim)
                 continue;
@@ -45,6 +45,7 @@ void BaseStep::CheckRing() {
                 cell.m_IsRingBoard = false;
                 std::erase(*Board::m_ListRingPanel, ring);
             });
+            // One piece is all a ring takes: a second would land on the first.
             break;
         }
     }

@@ -32,8 +32,6 @@ void WaitStep::Step_Play() {
 }
 
 void WaitStep::Step_Process() {
-    // In mid-swap the cells hold each other's pieces, and a hint would be wrong.
-    if (MatchMgr.m_MoveInFlight) return;
     if (!MatchMgr.m_IsFocus && Elapsed(hinttime, kHintDelay) && !MatchMgr.m_UIMgr->isTutorial())
         MatchMgr.HintOffer();
     if (Elapsed(GravityShowTime, kArrowInterval)) MatchMgr.ShowGravity();

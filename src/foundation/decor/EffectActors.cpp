@@ -18,10 +18,15 @@ float RunTime(const Tweener& tweener) {
 }  // namespace
 
 void MyTweenerActor::OnFirstFrame() {
-    if (Tweeners.empty()) Tweeners = Object().GetAllInChildren<Tweener>();
+    if (Tweeners.empty()) {
+        Tweeners = Object().GetAllInChildren<Tweener>();
+        // A shared effect keeps still until someone plays it.
+        if (IsPublicObj) {
+            for (Tweener* tweener : Tweeners) tweener->SetEnabled(false);
+        }
+    }
     if (Images.empty()) Images = Object().GetAllInChildren<SpriteRenderer>();
     if (RepeatTime == kFromTweener && !Tweeners.empty()) RepeatTime = RunTime(*Tweeners.front());
-    if (IsPublicObj && !m_IsPlay) Finish();
     WorldObjectAnimation::OnFirstFrame();
 }
 

@@ -33,7 +33,6 @@ public:
 private:
     Routine Co_Run() override;
     void Finish() override;
-    void Rest() override { Finish(); }
 };
 
 /// Plays a registered effect at its object.

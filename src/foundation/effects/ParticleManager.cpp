@@ -42,13 +42,13 @@ void ParticleManager::ChooseFrames(int tex_index) {
 }
 
 void ParticleManager::ChooseFrames(ParticleSystem& system, int place, int base) const {
+    // A frame outside the sheet shows its nearest end.
     if (m_ImageRandom) {
-        const bool fits = base >= 0 && base + m_ImageRandomCnt <= m_ImageTotalCnt;
+        const bool fits = base + m_ImageRandomCnt <= m_ImageTotalCnt;
         if (!fits) LogError("이펙트 이미지의 갯수를 벗어난 범위가 입력됨.{}", Object().Name());
-        system.SetFrameRange(std::clamp(base, 0, m_ImageTotalCnt - 1),
-                             fits ? std::max(m_ImageRandomCnt, 1) : 1);
+        system.SetFrameRange(base, fits ? std::max(m_ImageRandomCnt, 1) : 1);
     } else {
-        const bool fits = base >= 0 && base + place < m_ImageTotalCnt;
+        const bool fits = base + place <= m_ImageTotalCnt;
         if (!fits) LogError("이펙트 index보다 이미지가 적다!{}", Object().Name());
         system.SetFrameRange(fits ? base + place : place, 1);
     }

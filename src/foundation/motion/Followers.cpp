@@ -11,11 +11,7 @@ namespace crumbtrail {
 void FollowMotionPath::OnFirstFrame() {
     uv = startPosition;
     m_Started = motionPath != nullptr;
-    if (m_Started) {
-        motionPath->Rebuild();
-    } else {
-        SetEnabled(false);
-    }
+    if (!m_Started) SetEnabled(false);
 }
 
 void FollowMotionPath::OnFixedStep() {

@@ -21,8 +21,6 @@ void Sound::Play(bool loop, float volume) {
 void Sound::BGMStop() {
     if (PlayAudio) PlayAudio->Stop();
     PlayAudio = nullptr;
-    // Nothing is left to stack on, so it may start again in this very frame.
-    Nowtime.reset();
 }
 
 AudioSource* Sound::SourceFor(bool loop) {

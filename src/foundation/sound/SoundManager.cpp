@@ -30,16 +30,16 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::PlayEffect(std::string_view clip, bool loop, float volume) {
-    if (!isEffect || List_Sound.empty()) return;
+    if (!isEffect) return;
     if (Sound* sound = Find(clip)) {
         sound->Play(loop, volume);
-    } else {
+    } else if (!List_Sound.empty()) {
         ReportMissingAsset("clip", clip);
     }
 }
 
 void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float volume) {
-    if (!isBGM || List_Sound.empty()) return;
+    if (!isBGM) return;
     Sound* next = Find(clip);
     if (next && next == m_WantedBGM) return;
     if (!next) LogError("clip이 없습니다. clip 이름을 확인하세요!");

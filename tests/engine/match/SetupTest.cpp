@@ -1,4 +1,7 @@
 #include "engine/StageTest.h"
+#include "pieces/ItemManager.h"
+#include "platform/system/Resources.h"
+#include "support/ScratchFolder.h"
 
 namespace crumbtrail {
 namespace {
@@ -64,6 +67,19 @@ TEST_F(StageSetup, TheTilesAreCentredWhereverTheyLieOnTheGrid) {
     EXPECT_LT(glm::distance(Cell({3, 2}).GetBoardPos(), centre), 1e-5f);
     EXPECT_EQ(Match().TopEmptyCnt, 1);
     EXPECT_EQ(Match().BottomEmptyCnt, 5);
+}
+
+TEST_F(StageSetup, ABrokenTreeTableIsReadOnceAtEachStart) {
+    ScratchFolder items;
+    items.Write("S_TreeData.txt", "{\"List_Prob\":");
+    const ResourceOverlay brokenTree(items.Path(), "Data/Stage/Item/");
+    ItemManager::Instance->m_S_TreeData.reset();
+    for (int start = 1; start <= 2; ++start) {
+        Match().StartGame(1);
+        EXPECT_EQ(LogCount("S_TreeData.txt 파일이 존재하지 않습니다."), start);
+    }
+    EXPECT_FALSE(ItemManager::Instance->m_S_TreeData);
+    EXPECT_TRUE(Match().GameField->IsActive()) << "the stage goes on without trees";
 }
 
 }  // namespace

@@ -90,6 +90,23 @@ TEST_F(Blockers, ARingTurnsOnlyAPlainPieceOfItsColourIntoALine) {
     }
 }
 
+TEST_F(Blockers, ARingFedFromTwoSidesTakesOnePiece) {
+    Stage stage = StageOf({"RRGR", "  B."});
+    UseGravity(stage);
+    stage.DropDirs[CellIndex(3, 1)] = {DROP_DIR::U, DROP_DIR::L};
+    AddPanel(stage, CellAt{3, 1}, Ring, static_cast<int>(ColorType::Rnd));
+    Start(stage);
+    Cell({3, 1}).GetPanel<ColoredPanel>()->SetColorSprite(static_cast<int>(ColorType::GREEN));
+    Settle();
+    Cell({3, 0}).m_Item->SetColor(ColorType::RED);
+    Cell({2, 1}).m_Item->SetColor(ColorType::GREEN);
+
+    MatchTopRow();
+    EXPECT_THAT(KindAt({3, 1}), testing::AnyOf(ItemType::Line_X, ItemType::Line_Y));
+    EXPECT_EQ(KindAt({2, 1}), ItemType::Normal) << "the second side keeps its piece";
+    EXPECT_EQ(Picture({"....", "...."}), (Rows{"....", "  GG"}));
+}
+
 TEST_F(Blockers, JamSpreadsOverAMatchAndCountsEachCellOnce) {
     Stage stage = StageOf({"RRGR"});
     AddPanel(stage, CellAt{0, 0}, Jam);

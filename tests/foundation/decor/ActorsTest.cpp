@@ -48,7 +48,7 @@ TEST_F(ActorsTest, TheManagerPlaysOnlyActorsNearTheCamera) {
 
 TEST_F(ActorsTest, ALoopingActorGetsACopyOfTheEffectAndAnotherBorrowsIt) {
     static const Prefab kRipple{"Ripple", [](SceneObject& effect) {
-                                    effect.Add<SpriteRenderer>();
+                                    effect.Add<SpriteRenderer>().SetEnabled(false);
                                     effect.Add<AlphaTweener>(1, 0, 0.5f, Tweener::Style::PingPong);
                                     effect.Add<MyTweenerActor>().IsPublicObj = true;
                                 }};
@@ -63,7 +63,7 @@ TEST_F(ActorsTest, ALoopingActorGetsACopyOfTheEffectAndAnotherBorrowsIt) {
     looping.IsLoop = true;
     Step(2);
     EXPECT_FLOAT_EQ(shared.RepeatTime, 1.1f);
-    EXPECT_FALSE(shared.Images[0]->IsEnabled());
+    EXPECT_FALSE(shared.Tweeners[0]->IsEnabled());
 
     single.Actor();
     EXPECT_EQ(shared.Object().Parent(), &single.Object());

@@ -26,7 +26,8 @@ struct EffectLook {
 void BuildEffect(SceneObject& effect, const EffectLook& look) {
     SceneObject& image = effect.AddChild("Image");
     image.SetLocalZ(look.z);
-    image.Add<SpriteRenderer>(look.picture);
+    // Hidden until it is played.
+    image.Add<SpriteRenderer>(look.picture).SetEnabled(false);
     image.Add<ScaleTweener>(Vec2{0.3f}, Vec2{look.endScale}, look.seconds).m_Ease = Ease::OutCubic;
     image.Add<PositionTweener>(Vec2{0}, Vec2{0, look.rise}, look.seconds);
     image.Add<AlphaTweener>(1, 0, look.seconds).m_Ease = Ease::InQuad;
