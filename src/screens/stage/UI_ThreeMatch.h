@@ -144,6 +144,9 @@ private:
 
     SceneObject& TakeEffect(const Prefab& prefab);
     SpriteRenderer& TakeGoalPiece(SceneObject* target, const std::string& picture);
+
+    /// Set for a new stage until its moves are shown.
+    bool m_MovesUnset = true;
     Routine Co_GoalFlight(SceneObject* piece, int index, int sequence, bool scale, Action action);
     Routine Co_SteleFlight(SceneObject* piece, int index, int sequence, bool scale, Action action);
     Routine Co_FlyToGoal(SceneObject* piece, int index, int sequence, Action action);

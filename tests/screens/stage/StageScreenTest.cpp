@@ -42,6 +42,26 @@ TEST_F(StageScreenTest, AMoveShowsInTheMovesTheScoreAndAfterItsFlightTheGoal) {
     Picture("stage-after");
 }
 
+// The first play leaves moves that the second stage must not show for a moment.
+TEST_F(StageScreenTest, AStageShowsItsMovesFromTheFrameItsGoalsShow) {
+    Stage first = FullStage(), second = FullStage();
+    first.limit_Move = 6;
+    second.limit_Move = 17;
+    second.missionInfo = {{MissionType::OrderN, MissionKind::Blue, 240}};
+    Enter(first);
+    Swap({2, 3}, {2, 4});
+    Settle();
+    Wait(1);
+    ASSERT_EQ(Screen().MoveLabel->Text(), "5");
+
+    UseStage(kLateStage + 1, second);
+    Game().GameStart(kLateStage + 1);
+    const GoalItem& goal = *Screen().m_ListGoalItem[0];
+    ASSERT_TRUE(WaitUntil([&goal] { return goal.m_Label->Text() == "240"; }));
+    EXPECT_EQ(Screen().MoveLabel->Text(), "17");
+    Picture("stage-opens");
+}
+
 TEST_F(StageScreenTest, TheGaugeLightsEachStarOnceAndSurvivesAStageWithoutThresholds) {
     Stage stage = FullStage();
     stage.scoreStar1 = 1000;
