@@ -114,7 +114,7 @@ TEST_F(StageScreenTest, AScoreNumberComesUpOverItsCellAndRises) {
     for (int i = 0; i < 2; ++i) Match().ScoreTextShow(100, Match().GetBoard(3, 3), ColorType::RED);
     Wait(0.3f);
     Picture("stage-score-numbers");
-    const auto numbers = [this] {
+    const auto numbers = [] {
         std::vector<const SceneObject*> shown;
         for (const SceneObject* child : Screen().m_EffectLayer->Children())
             if (child->Name() == "ScoreText" && child->IsActiveInScene()) shown.push_back(child);
