@@ -1,5 +1,6 @@
 // Random pressing, dragging and back keys on the whole game. CRUMBTRAIL_RANDOM_FRAMES sets the frames played
-// from each saved state, and CRUMBTRAIL_RANDOM_SEED the seed.
+// from each saved state, and CRUMBTRAIL_RANDOM_SEED the seed. A frame that takes more than a minute on the
+// wall clock ends the run and names itself (CRUMBTRAIL_WATCHDOG_SECONDS sets another limit).
 
 #include <set>
 
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "autoplay/library/Moves.h"
+#include "autoplay/library/Watchdog.h"
 #include "foundation/stage/DataManager.h"
 #include "platform/core/RandomStream.h"
 #include "platform/input/Input.h"
@@ -27,6 +29,8 @@ constexpr int kLongestLock = 20 * 60;
 constexpr int kLongestBusy = 60 * 60;
 constexpr int kLastStage = 500;
 constexpr float kCellOnScreen = 70;
+/// A frame takes milliseconds, even under the sanitizers; one that takes this long hangs.
+constexpr double kLongestFrameSeconds = 60;
 
 struct SavedState {
     const char* name;
@@ -94,6 +98,7 @@ protected:
     /// Steps, and checks after every frame what must always hold.
     void Idle(int frames) {
         for (int frame = 0; frame < frames && !HasFailure(); ++frame, ++m_Frames) {
+            Watch();
             Step();
             m_LockedFor = Game().m_isTouch ? 0 : m_LockedFor + 1;
             EXPECT_LT(m_LockedFor, kLongestLock) << "the touch lock stays shut";
@@ -106,6 +111,12 @@ protected:
         }
     }
 
+    /// From now until the next call, the watchdog gives the frame `m_Frames` its time.
+    void Watch() {
+        m_Watchdog.Start(
+            fmt::format("random input from {}, seed {}, frame {}", GetParam().name, m_Seed, m_Frames));
+    }
+
     const int m_Seed = NumberFromEnvironment("CRUMBTRAIL_RANDOM_SEED", 1);
     RandomStream m_Dice{static_cast<std::uint64_t>(m_Seed * 1000 + GetParam().stageInPart)};
     int m_Frames = 0;
@@ -113,6 +124,7 @@ protected:
     int m_BusyFor = 0;
     std::set<int> m_PopupsSeen;
     std::set<int> m_ScreensSeen;  ///< Game states: the map, the stage, the garage.
+    autoplay::Watchdog m_Watchdog{kLongestFrameSeconds};
 
 private:
     static bool WaitsForThePlayer() {
@@ -206,12 +218,17 @@ private:
 
 TEST_P(RandomInput, NeverBreaksTheGame) {
     const int frames = NumberFromEnvironment("CRUMBTRAIL_RANDOM_FRAMES", kShortRun);
+    Watch();
     Launch();
     while (m_Frames < frames && !HasFailure()) {
         Act();
         Idle(m_Dice.Int(0, 3) == 0 ? 0 : m_Dice.Int(0, 16));
-        if (m_Runtime->IsQuitting()) Launch();
+        if (m_Runtime->IsQuitting()) {
+            Watch();
+            Launch();
+        }
     }
+    m_Watchdog.Stop();
     // Two lines are no faults: a big turn may run out of voices, and the shop notes a ready advertisement.
     for (const std::string& error : std::set(m_Errors.begin(), m_Errors.end())) {
         EXPECT_THAT(error, testing::ContainsRegex("MaxSound|advertisement is ready"));

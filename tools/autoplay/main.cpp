@@ -7,6 +7,7 @@
 
 #include "autoplay/library/Play.h"
 #include "autoplay/library/RandomStage.h"
+#include "autoplay/library/Watchdog.h"
 #include "foundation/stage/DataManager.h"
 
 namespace crumbtrail::autoplay {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kFaultFound = 1;
 constexpr int kRefused = 2;
+/// Far longer than any play takes, even under the sanitizers on a busy machine.
+constexpr double kLongestPlaySeconds = 10 * 60;
 
 struct Request {
     std::string stages, generated, stageFile, moves, policy = "goal";
@@ -36,7 +39,7 @@ std::pair<int, int> ParseRange(const std::string& text) {
 }
 
 /// False if a play went wrong.
-bool PlayAll(const Stage& stage, int number, const Request& request) {
+bool PlayAll(const Stage& stage, int number, const Request& request, Watchdog& watchdog) {
     if (request.printStage) {
         fmt::print("{}\n", ToJson(stage));
         return true;
@@ -45,7 +48,9 @@ bool PlayAll(const Stage& stage, int number, const Request& request) {
     PlayOptions options = request.options;
     options.stageNumber = number;
     for (int play = 0; play < request.plays; ++play, ++options.seed) {
+        watchdog.Start(fmt::format("autoplay: stage {}, seed {}, play {}", number, options.seed, play + 1));
         const PlayResult result = PlayStage(stage, options);
+        watchdog.Stop();
         fmt::print("{}\n", ToJsonLine(result));
         std::fflush(stdout);
         if (result.fault.empty()) continue;
@@ -57,13 +62,16 @@ bool PlayAll(const Stage& stage, int number, const Request& request) {
 }
 
 bool Run(const Request& request) {
-    if (!request.stageFile.empty()) return PlayAll(DataManager::LoadStageFile(request.stageFile), 0, request);
+    Watchdog watchdog(kLongestPlaySeconds);
+    if (!request.stageFile.empty())
+        return PlayAll(DataManager::LoadStageFile(request.stageFile), 0, request, watchdog);
     const bool generated = !request.generated.empty();
     const auto [first, last] = ParseRange(generated ? request.generated : request.stages);
     bool sound = true;
     for (std::int64_t at = first; at <= last; ++at) {
         const int number = static_cast<int>(at);
-        sound &= PlayAll(generated ? RandomStage(number) : DataManager::LoadStage(number), number, request);
+        sound &= PlayAll(generated ? RandomStage(number) : DataManager::LoadStage(number), number, request,
+                         watchdog);
     }
     return sound;
 }

@@ -1,5 +1,7 @@
 #include "screens/stage/UI_ThreeMatch.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/match/MatchManager.h"
@@ -85,6 +87,7 @@ void UI_ThreeMatch::UI_Init() {
                                          : fmt::format("{} STAGE", stage));
     m_Backdrop->m_Sprite = fmt::format("stage_backdrop_{}", SceneryOf(stage) + 1);
     m_TopBar->SetLocalXY({0, GameMgr->m_GameData.AdsFreeChk ? 0 : kBannerDrop});
+    m_MovesUnset = true;
     SetUpBoosters();
 }
 
@@ -132,6 +135,8 @@ void UI_ThreeMatch::PulseTo(Label& label, int number, float scale, float swell, 
 }
 
 void UI_ThreeMatch::MoveLimitSetting(int cnt) {
+    // A new stage shows its moves in the frame that it shows its goals, not the last stage's for a moment.
+    if (std::exchange(m_MovesUnset, false)) MoveLabel->SetText(std::to_string(cnt));
     PulseTo(*MoveLabel, cnt, 1.5f, 0.05f, 0.05f);
 }
 

@@ -139,16 +139,14 @@ private:
     void ColorMoves(Color text, Color outline);
     void LightStar(SceneObject& star, std::string_view sound, bool silent);
     void PlayStarBurst(Vec3 pos);
-    /// Where a score number over `onBoard` shows: above the numbers that have just come up close by.
-    Vec3 ScoreTextPlace(Vec3 onBoard);
     /// Swells the label, and writes `number` once it is back to its size.
     static void PulseTo(Label& label, int number, float scale, float swell, float settle);
 
     SceneObject& TakeEffect(const Prefab& prefab);
     SpriteRenderer& TakeGoalPiece(SceneObject* target, const std::string& picture);
 
-    /// The score numbers that came up lately, and when.
-    std::vector<std::pair<Vec3, double>> m_RecentScores;
+    /// Set for a new stage until its moves are shown.
+    bool m_MovesUnset = true;
     Routine Co_GoalFlight(SceneObject* piece, int index, int sequence, bool scale, Action action);
     Routine Co_SteleFlight(SceneObject* piece, int index, int sequence, bool scale, Action action);
     Routine Co_FlyToGoal(SceneObject* piece, int index, int sequence, Action action);

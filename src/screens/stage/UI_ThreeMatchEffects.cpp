@@ -47,9 +47,6 @@ ScoreColors ScoreColorsOf(ColorType type) {
     }
 }
 
-constexpr float kScoreLineHeight = 30;  ///< Pixels between stacked score numbers.
-constexpr double kScoreCrowdSeconds = 0.4;
-
 }  // namespace
 
 Vec3 UI_ThreeMatch::OverBoard(Vec3 onBoard) {
@@ -71,41 +68,19 @@ void UI_ThreeMatch::PlayStarBurst(Vec3 pos) {
     TakeEffect(PF_GetStarEffect).Get<ParticleManager>()->Play(pos, 0);
 }
 
-Vec3 UI_ThreeMatch::ScoreTextPlace(Vec3 onBoard) {
-    // A combined special bursts many pieces at once, and their numbers would cover each other.
-    const GameManager& game = *GameManager::Instance;
-    const Vec2 screen = game.MatchCamera->WorldToScreen(onBoard);
-    Vec3 at = game.UICamera->ScreenToWorld(screen);
-    const float step = std::abs(game.UICamera->ScreenToWorld(screen + Vec2{0, kScoreLineHeight}).y - at.y);
-    const double now = Time::Now();
-    std::erase_if(m_RecentScores,
-                  [now](const auto& shown) { return now - shown.second > kScoreCrowdSeconds; });
-    for (bool crowded = true; crowded;) {
-        crowded = false;
-        for (const auto& [other, when] : m_RecentScores) {
-            if (std::abs(other.x - at.x) < 2 * step && std::abs(other.y - at.y) < step) {
-                at.y = other.y + step;
-                crowded = true;
-            }
-        }
-    }
-    m_RecentScores.emplace_back(at, now);
-    return at;
-}
-
 void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
     SceneObject& number = TakeEffect(PF_ScoreText);
     Label& label = *number.Get<Label>();
     const ScoreColors colors = ScoreColorsOf(type);
     label.SetText(std::to_string(Score));
     label.SetStyle(OutlinedText(label.Style().size, colors.outline, colors.text));
-    number.SetPosition(ScoreTextPlace(pos));
+    number.SetPosition(OverBoard(pos));
     number.SetLocalScale(0);
     Sequence(number)
         .Append(TweenScale(number, 1.5f, 0.2f).SetEase(Ease::OutCubic))
         .Append(TweenScale(number, 1, 0.2f).SetEase(Ease::OutBack))
         .AppendInterval(2)
-        .Insert(0.5f, TweenMoveY(number, number.Position().y + 0.1f, 0.4f))
+        .Insert(0.5f, TweenMoveY(number, number.Position().y + 0.1f, 0.4f).SetEase(Ease::OutQuad))
         .Insert(0.7f, TweenAlpha(number, 0, 0.3f))
         .OnComplete([&number] { ObjectPool::Instance->Restore(number); });
 }

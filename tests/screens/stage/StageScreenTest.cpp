@@ -2,6 +2,7 @@
 #include "platform/draw/Label.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
 #include "screens/stage/GoalItem.h"
 #include "screens/stage/StageScreenFixture.h"
 
@@ -39,6 +40,26 @@ TEST_F(StageScreenTest, AMoveShowsInTheMovesTheScoreAndAfterItsFlightTheGoal) {
     EXPECT_TRUE(Screen().m_EffectLayer->Children().empty());
     ExpectTextsFit();
     Picture("stage-after");
+}
+
+// The first play leaves moves that the second stage must not show for a moment.
+TEST_F(StageScreenTest, AStageShowsItsMovesFromTheFrameItsGoalsShow) {
+    Stage first = FullStage(), second = FullStage();
+    first.limit_Move = 6;
+    second.limit_Move = 17;
+    second.missionInfo = {{MissionType::OrderN, MissionKind::Blue, 240}};
+    Enter(first);
+    Swap({2, 3}, {2, 4});
+    Settle();
+    Wait(1);
+    ASSERT_EQ(Screen().MoveLabel->Text(), "5");
+
+    UseStage(kLateStage + 1, second);
+    Game().GameStart(kLateStage + 1);
+    const GoalItem& goal = *Screen().m_ListGoalItem[0];
+    ASSERT_TRUE(WaitUntil([&goal] { return goal.m_Label->Text() == "240"; }));
+    EXPECT_EQ(Screen().MoveLabel->Text(), "17");
+    Picture("stage-opens");
 }
 
 TEST_F(StageScreenTest, TheGaugeLightsEachStarOnceAndSurvivesAStageWithoutThresholds) {
@@ -88,26 +109,28 @@ TEST_F(StageScreenTest, ASpecialScoreStageShowsItsTargetAndTicksIt) {
     Picture("stage-score");
 }
 
-TEST_F(StageScreenTest, ScoreNumbersThatComeUpTogetherDoNotCoverEachOther) {
+TEST_F(StageScreenTest, AScoreNumberComesUpOverItsCellAndRises) {
     Enter(FullStage());
-    const int before = Match().GameScore;
-    for (const CellAt at : {CellAt{3, 3}, CellAt{3, 3}, CellAt{4, 3}, CellAt{3, 3}})
-        Match().ScoreTextShow(100, Match().GetBoard(at.x, at.y), ColorType::RED);
-    EXPECT_EQ(Match().GameScore, before + 400);
+    for (int i = 0; i < 2; ++i) Match().ScoreTextShow(100, Match().GetBoard(3, 3), ColorType::RED);
     Wait(0.3f);
     Picture("stage-score-numbers");
-
-    std::vector<Vec2> numbers;
-    for (const SceneObject* child : Screen().m_EffectLayer->Children())
-        if (child->Name() == "ScoreText" && child->IsActiveInScene())
-            numbers.push_back(ScreenPosition(*child));
-    ASSERT_EQ(numbers.size(), 4u);
-    const float cell = PointAt({4, 3}).x - PointAt({3, 3}).x;
-    for (size_t i = 0; i < numbers.size(); ++i)
-        for (size_t j = 0; j < i; ++j) {
-            const Vec2 apart = glm::abs(numbers[i] - numbers[j]);
-            EXPECT_TRUE(apart.x > cell * 0.9f || apart.y >= 25) << i << " covers " << j;
-        }
+    const auto numbers = [] {
+        std::vector<const SceneObject*> shown;
+        for (const SceneObject* child : Screen().m_EffectLayer->Children())
+            if (child->Name() == "ScoreText" && child->IsActiveInScene()) shown.push_back(child);
+        return shown;
+    };
+    ASSERT_EQ(numbers().size(), 2u);
+    for (const SceneObject* number : numbers()) {
+        EXPECT_NEAR(glm::distance(ScreenPosition(*number), PointAt({3, 3})), 0, 0.01f);
+        EXPECT_EQ(number->Position().z, 0);
+    }
+    Wait(0.7f);  // the rise ends 0.9 s after the number came up
+    for (const SceneObject* number : numbers()) {
+        const Vec2 risen = ScreenPosition(*number) - PointAt({3, 3});
+        EXPECT_NEAR(risen.x, 0, 0.01f);
+        EXPECT_NEAR(risen.y, 0.1f * kInterfaceUnitsPerWorldUnit, 0.1f);
+    }
 }
 
 TEST_F(StageScreenTest, LongCascadesArePraised) {
