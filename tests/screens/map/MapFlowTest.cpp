@@ -2,6 +2,7 @@
 #include "foundation/save/MapParts.h"
 #include "platform/draw/Label.h"
 #include "screens/map/MapTest.h"
+#include "screens/map/GoldBox.h"
 #include "screens/map/MapView.h"
 
 namespace crumbtrail {
@@ -73,6 +74,27 @@ TEST_F(MapFlowTest, AFirstClearLeadsThroughStarsAndGoldBoxToTheNextStage) {
     EXPECT_EQ(Data().MyGold, gold + 150);
     EXPECT_EQ(ButtonOf(5).m_MaxStar, 3);
     EXPECT_FALSE(ButtonOf(5).cgoldbox);
+}
+
+TEST_F(MapFlowTest, AGoldBoxLeftOwedByAnEndedRunOpensOnceOnTheNextVisit) {
+    EnterMapAt(5);
+    Win(5);
+    const int gold = Data().MyGold;
+    // The program ends with the result still showing.
+    EnterMap();
+    EXPECT_EQ(Map().TotalnowStage, 5);
+    ASSERT_TRUE(ButtonOf(5).cgoldbox);
+    CollectGoldBox();
+    ExpectRestOnMapAt(6);
+    EXPECT_EQ(Data().MyGold, gold + 150);
+    EXPECT_EQ(Menu().MyGold->Text(), std::to_string(gold + 150));
+    EXPECT_FALSE(ButtonOf(5).cgoldbox->Object().IsActive());
+
+    EnterMap();
+    Wait(4);
+    EXPECT_EQ(Popups().Top(), -1);
+    EXPECT_FALSE(ButtonOf(5).cgoldbox);
+    EXPECT_EQ(Data().MyGold, gold + 150);
 }
 
 TEST_F(MapFlowTest, AReplayAddsStarsAndLeavesTruckAndViewWhereTheyAre) {

@@ -97,6 +97,7 @@ void GameResultPop::NextStageSetting() {
     StageItemManager& map = *StageItemManager::Instance;
     if (!map.nextplaychk) return;
     game.newstageclear = true;
+    map.OweGoldBox();
     game.GPGS_LeaderBoardUpdate(kStageBoard, map.TotalnowStage + 1);
     game.GPGS_AchivenmentCompare(AchievementType::Stage, map.TotalnowStage + 1);
     map.laststageitemhck();
