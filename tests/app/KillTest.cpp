@@ -121,8 +121,8 @@ TEST_F(KillTest, OwesAFirstClearsGoldBoxUntilTheMapHasOpenedIt) {
         SCOPED_TRACE(fmt::format("kill {}, at the {}", kill, moment));
         const fs::path data = folder.Path() / std::to_string(kill);
         fs::copy(seed, data);
-        const std::string play = fmt::format("'{}' '{}' '{}' ", CRUMBTRAIL_PLAY_GOLD_BOX, program.string(),
-                                             data.string());
+        const std::string play =
+            fmt::format("'{}' '{}' '{}' ", CRUMBTRAIL_PLAY_GOLD_BOX, program.string(), data.string());
         RunCounting(play + moment);
         const int killedWith = GoldIn(data);
         UseDataFolder(folder.Path() / "elsewhere");

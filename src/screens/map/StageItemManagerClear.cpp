@@ -143,8 +143,6 @@ Routine StageItemManager::Co_Drive() {
     const float start = StageUV(CurrentStage), end = StageUV(CurrentStage + 1);
     LogInfo("CurrentStage::::::::::::::::::::::{}", CurrentStage);
     PutTruck(path.PointOnNormalizedPath(start));
-    const bool leftwards = path.PointOnNormalizedPath(end).x < Character->Position().x;
-    Character->SetLocalYaw(leftwards ? 180 : 0);
     co_await Seconds{kStartPause};
     for (float elapsed = 0; elapsed < kDriveTime;) {
         elapsed += Time::Delta() + kHurryPerFrame;

@@ -1,8 +1,8 @@
 #include "engine/match/MatchManager.h"
 #include "foundation/save/MapParts.h"
 #include "platform/draw/Label.h"
-#include "screens/map/MapTest.h"
 #include "screens/map/GoldBox.h"
+#include "screens/map/MapTest.h"
 #include "screens/map/MapView.h"
 
 namespace crumbtrail {
@@ -142,6 +142,11 @@ TEST_F(MapFlowTest, TheTruckStaysAtTheLastStageWhichCanBePlayedAgain) {
         ExpectRestOnMapAt(kMapStageCount);
         EXPECT_EQ(Data().MyGold, gold);
     }
+    // The map still shows the parts that come into view, and the way back.
+    for (int turn = 0; turn < 400; ++turn) TurnWheel({0, 0}, -20);
+    Wait(1);
+    EXPECT_TRUE(Says("1"));
+    EXPECT_TRUE(Shown("ToTruck"));
 }
 
 TEST_F(MapFlowTest, TheFirstRunSkipsTheMapExceptAfterTheLastStage) {
