@@ -18,17 +18,6 @@ constexpr std::string_view kPages = R"([
     {"m_Stage": 1, "m_Page": 1, "m_TextTableIndex": 24, "m_TalkBox_Hight": -490,
      "List_MaskBoard": [{"coordinate": [2, 3], "touch": true}, {"coordinate": [2, 4], "touch": true}]}])";
 
-/// Its one swap wins it with two stars, whatever the bonus time brings.
-Stage FirstStage() {
-    Stage stage = StageOf({"Y", "B", "O", "GBR", "RRY"});
-    stage.limit_Move = 2;
-    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
-    stage.scoreStar1 = 10;
-    stage.scoreStar2 = 20;
-    stage.scoreStar3 = 1'000'000;
-    return stage;
-}
-
 using FirstRunTest = GameFixture;
 
 TEST_F(FirstRunTest, InTheRealWindowLeavesTheFirstStagesGoldAndStarsInTheSave) {
@@ -39,7 +28,7 @@ TEST_F(FirstRunTest, InTheRealWindowLeavesTheFirstStagesGoldAndStarsInTheSave) {
 
     const ScratchFolder folder;
     const fs::path data = folder.Path() / "data";
-    const fs::path program = Install(folder, 1, FirstStage(), kPages);
+    const fs::path program = Install(folder, 1, OneSwapStage(), kPages);
     const std::string play =
         fmt::format("'{}' '{}' '{}'", CRUMBTRAIL_PLAY_FIRST_RUN, program.string(), data.string());
     ASSERT_EQ(std::system(play.c_str()), 0);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/StageTest.h"
 #include "foundation/json/Json.h"
 #include "foundation/stage/Stage.h"
 #include "platform/system/Resources.h"
@@ -25,6 +26,17 @@ inline std::filesystem::path Install(const ScratchFolder& folder, int number, co
     folder.Write(fmt::format("share/crumbtrail/Data/Stage/{}.txt", number), ToJson(stage));
     folder.Write("share/crumbtrail/Data/Tutorial.txt", pages);
     return program;
+}
+
+/// Its one swap wins it with two stars, whatever the bonus time brings. The scripts know where that swap is.
+inline Stage OneSwapStage() {
+    Stage stage = StageOf({"Y", "B", "O", "GBR", "RRY"});
+    stage.limit_Move = 2;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 3}};
+    stage.scoreStar1 = 10;
+    stage.scoreStar2 = 20;
+    stage.scoreStar3 = 1'000'000;
+    return stage;
 }
 
 }  // namespace crumbtrail

@@ -105,6 +105,10 @@ void Load(std::string_view resource, std::vector<Row>& rows, std::string_view er
 
 }  // namespace
 
+void LogMissingRow(std::string_view table, int index) {
+    LogError("{} has no row {}", table, index);
+}
+
 void TableDataManager::Load_GateWay() {
     Load("Table/1_gateway", m_GateWay, "Load_GateWay");
 }

@@ -62,4 +62,16 @@ private:
 /// `GetLocalizeText` of the scene's table manager.
 std::string LocalText(int number);
 
+/// Logs at error level that `table` ends before row `index`.
+void LogMissingRow(std::string_view table, int index);
+
+/// Row `index` of a table that its reader addresses by position, or null, with an error in the log, when
+/// the table is too short for it. The reader then makes no offer that needs the row.
+template <typename Row>
+const Row* TableRow(const std::vector<Row>& rows, int index, std::string_view table) {
+    if (index >= 0 && index < static_cast<int>(rows.size())) return &rows[index];
+    LogMissingRow(table, index);
+    return nullptr;
+}
+
 }  // namespace crumbtrail

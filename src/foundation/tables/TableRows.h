@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace crumbtrail {
 
@@ -36,6 +37,8 @@ struct DailyReward {
 /// Rows 0 to 5 are the gold packs and row 6 the removal of advertisements. The shop counts its packs as the
 /// rows less three, so two unused rows follow.
 struct ShopList {
+    static constexpr std::string_view kTable = "Table/5_store";
+
     int index = 0;
     int saletype = 0;
     std::string price;  ///< As shown, with its currency sign.
@@ -67,6 +70,7 @@ struct BuyPrice {
     static constexpr int kFirstBoosterRow = 4;   ///< A pack of each booster, by its index.
     static constexpr int kFirstStarRow = 7;      ///< Paid for a stage's first, second and third star.
     static constexpr int kGatewayRow = 13;
+    static constexpr std::string_view kTable = "Table/8_buyprice";
 
     int index = 0;
     std::string type;
@@ -99,6 +103,8 @@ struct FreeReward {
 };
 
 struct Packageitem {
+    static constexpr std::string_view kTable = "Table/12_specialitem";
+
     int index = 0;
     int itemcnt = 0;  ///< Of each booster.
     int glodcnt = 0;

@@ -51,6 +51,7 @@ void StageItemManager::StageSetting() {
     for (StageItem* button : TotalStage) button->Object().Destroy();
     TotalStage.clear();
     GoldBoxStage.clear();
+    m_OwedBox = OwedGoldBox();
     for (int index = 0; index < std::ssize(motionPath); ++index) {
         const MotionPath& path = *motionPath[index];
         for (const int point : path.stageindex) {
@@ -85,7 +86,9 @@ void StageItemManager::ShowProgress(StageItem& button) {
     } else {
         button.BG->m_Sprite = "go";
     }
-    if (button.m_stageNumber < TotalnowStage || button.m_MaxStar > 0) return;
+    // A button that shows stars has had its box, unless that box is still owed.
+    const bool ahead = button.m_stageNumber >= TotalnowStage && button.m_MaxStar == 0;
+    if (!ahead && !(stage == m_OwedBox && button.m_MaxStar > 0)) return;
     const auto& boxes = TableDataManager::Instance()->m_GoldBoxStage;
     const auto box = std::ranges::find_if(boxes, [stage](const auto& row) { return row.stage == stage; });
     if (box == boxes.end()) return;

@@ -39,6 +39,15 @@ public:
     void DirNextStage();
     void laststageitemhck() { laststagechk = TotalnowStage >= MaxStage - 1; }
 
+    // A first clear's gold box stays owed in the save from the result until its gold is paid, so that a
+    // program that ends in between does not lose it.
+    /// The newest stage has just been cleared for the first time.
+    void OweGoldBox();
+    /// The gold of the owed box has been paid.
+    static void GoldBoxPaid();
+    /// Opens a box that is still owed from an earlier visit, if there is one. For the map at rest.
+    void OpenOwedGoldBox();
+
     void OnCreate() override;
 
     // Set by the scene.
@@ -94,6 +103,10 @@ private:
     Routine Co_ShowStars(StageItem* button);
     /// Takes the newest stage's box off the list and notes its gold. Null if it has none.
     StageItem* TakeGoldBox();
+    /// The stage number of the box owed, or 0.
+    static int OwedGoldBox();
+    /// The closed box of that stage's button, if it still has one. Null otherwise.
+    StageItem* ClosedBoxOf(int stage) const;
     void GoldBoxAchive();
     Routine moveCharacter();
     Routine Co_Drive();
@@ -101,6 +114,7 @@ private:
     void NextStagePlay();
 
     RoutineHandle m_Watcher, m_Move;
+    int m_OwedBox = 0;  ///< As the buttons were made.
 };
 
 }  // namespace crumbtrail

@@ -25,6 +25,10 @@ constexpr float kHurryPerFrame = 0.02f;
 constexpr float kArrivalTime = 0.7f;
 constexpr Vec2 kArrivalOffset{0, -10};
 
+/// The stage number of the gold box whose gold is still owed. Older saves lack it: nothing is owed.
+constexpr std::string_view kOwedGoldBoxKey = "GoldBoxOwed";
+constexpr int kNothingOwed = 0;
+
 }  // namespace
 
 void StageItemManager::StageSartSetting(int cnt) {
@@ -47,6 +51,44 @@ StageItem* StageItemManager::TakeGoldBox() {
     if (std::erase(GoldBoxStage, button) == 0) return nullptr;
     Gold = button->gold;
     return button;
+}
+
+int StageItemManager::OwedGoldBox() {
+    return SecurityPlayerPrefs::GetInt(kOwedGoldBoxKey, kNothingOwed);
+}
+
+void StageItemManager::GoldBoxPaid() {
+    SecurityPlayerPrefs::SetInt(kOwedGoldBoxKey, kNothingOwed);
+}
+
+StageItem* StageItemManager::ClosedBoxOf(int stage) const {
+    if (stage < 1 || stage > std::ssize(TotalStage)) return nullptr;
+    StageItem* button = TotalStage[stage - 1];
+    return std::ranges::find(GoldBoxStage, button) == GoldBoxStage.end() ? nullptr : button;
+}
+
+void StageItemManager::OweGoldBox() {
+    const int stage = TotalnowStage + 1, owed = OwedGoldBox();
+    if (owed == stage || !ClosedBoxOf(stage)) return;
+    // Only one box is owed at a time: one that still waits from before is paid now, without its show.
+    if (StageItem* older = ClosedBoxOf(owed)) {
+        std::erase(GoldBoxStage, older);
+        older->cgoldbox->Object().SetActive(false);
+        GameManager::Instance->m_GameData.AddGold(older->gold);
+    }
+    SecurityPlayerPrefs::SetInt(kOwedGoldBoxKey, stage);
+}
+
+void StageItemManager::OpenOwedGoldBox() {
+    const int owed = OwedGoldBox();
+    if (owed == kNothingOwed) return;
+    StageItem* button = ClosedBoxOf(owed);
+    // A box of a stage that is not cleared is still to be earned; one with no box has nothing to pay.
+    if (!button || button->m_MaxStar == 0) return GoldBoxPaid();
+    std::erase(GoldBoxStage, button);
+    Gold = button->gold;
+    // Not `goldboxchk`: the truck has moved on already.
+    button->cgoldbox->openAniSetting();
 }
 
 void StageItemManager::GoldBoxAchive() {
@@ -101,8 +143,6 @@ Routine StageItemManager::Co_Drive() {
     const float start = StageUV(CurrentStage), end = StageUV(CurrentStage + 1);
     LogInfo("CurrentStage::::::::::::::::::::::{}", CurrentStage);
     PutTruck(path.PointOnNormalizedPath(start));
-    const bool leftwards = path.PointOnNormalizedPath(end).x < Character->Position().x;
-    Character->SetLocalYaw(leftwards ? 180 : 0);
     co_await Seconds{kStartPause};
     for (float elapsed = 0; elapsed < kDriveTime;) {
         elapsed += Time::Delta() + kHurryPerFrame;
@@ -129,6 +169,7 @@ void StageItemManager::DirNextStage() {
     TotalStage[nowplaystage]->stagestarsetting(rewardstar);
     if (StageItem* button = TakeGoldBox()) {
         game.m_GameData.AddGold(Gold);
+        GoldBoxPaid();
         button->cgoldbox->Object().SetActive(false);
     }
     laststageitemhck();

@@ -32,6 +32,7 @@ void StageItemManager::EnterWorldMap() {
     laststageitemhck();
     PartSetting();
     m_Watcher.Stop();
+    // After the last stage the truck stays and so does the player: the map keeps following the view.
     const bool truckWillLeave = GameManager::Instance->newstageclear && !playExitchk && !laststagechk;
     if (!truckWillLeave) m_Watcher = StartRoutine(Co_WatchView());
 }

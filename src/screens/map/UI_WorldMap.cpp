@@ -59,7 +59,7 @@ void UI_WorldMap::MyDataSetting() {
     map.MyPostionSetting();
     map.EnterWorldMap();
     RefreshMenu();
-    const bool nextStageFollows = map.nextplaychk && !map.playExitchk && !map.laststagechk;
+    const bool nextStageFollows = map.nextplaychk && !map.playExitchk;
     if (!nextStageFollows) SoundManager::Instance()->PlayBGM("intro_bgm");
     const bool popupIsOpen = game.dailyrewardchk || Popup_Manager::INSTANCE().addfree_popupchk;
     if (!popupIsOpen && map.TotalnowStage == kPackageStage && !game.m_specialPopchk) {

@@ -250,7 +250,11 @@ void WorldMapUI::WorldmapStart() {
     // Each of these pop-ups shows the stars itself when it closes.
     const bool popupFirst =
         Game().dailyrewardchk || Game().m_ratepopchk || Popup_Manager::INSTANCE().addfree_popupchk;
-    if (Game().newstageclear ? !popupFirst : map.stagestarchange) map.StageSartSetting(map.rewardstar);
+    if (Game().newstageclear ? !popupFirst : map.stagestarchange) {
+        map.StageSartSetting(map.rewardstar);
+    } else if (!Game().newstageclear && !popupFirst) {
+        map.OpenOwedGoldBox();
+    }
     map.stagestarchange = false;
 }
 

@@ -16,6 +16,7 @@ namespace crumbtrail {
 
 namespace {
 
+constexpr int kNoPrice = -1;
 constexpr int kTitleText = 185, kBuyText = 186, kFirstNameText = 48, kFirstDescriptionText = 51;
 
 }  // namespace
@@ -42,11 +43,15 @@ void ItemBuyPop::Init() {
     for (int i = 0; i < kBoosterCount; ++i) itemeffectlist[i]->SetActive(i == itemkind);
     itemname->SetText(LocalText(kFirstNameText + itemkind));
     iteminfo->SetText(LocalText(kFirstDescriptionText + itemkind));
-    itemprice = TableDataManager::Instance()->m_buyprice.at(BuyPrice::kFirstBoosterRow + itemkind).buyprice;
-    itempricelabel->SetText(std::to_string(itemprice));
+    const BuyPrice* price = TableRow(TableDataManager::Instance()->m_buyprice,
+                                     BuyPrice::kFirstBoosterRow + itemkind, BuyPrice::kTable);
+    itemprice = price ? price->buyprice : kNoPrice;
+    itempricelabel->SetText(price ? std::to_string(itemprice) : "");
 }
 
 void ItemBuyPop::itembuy() {
+    // Without a price the pack is not for sale.
+    if (itemprice == kNoPrice) return;
     GameData& data = GameManager::Instance->m_GameData;
     if (data.MyGold < itemprice) {
         HideBanner();

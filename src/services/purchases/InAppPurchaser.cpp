@@ -28,7 +28,9 @@ void InAppPurchaser::OnDisable() {
 }
 
 void InAppPurchaser::PurchaseCompletedHandler(const std::string& product) {
-    if (const int row = ProductRow(kGoldProducts, product); row >= 0) m_Screens.GoldSetting(GoldOfPack(row));
+    if (const int row = ProductRow(kGoldProducts, product); row >= 0) {
+        if (const std::optional<int> gold = GoldOfPack(row)) m_Screens.GoldSetting(*gold);
+    }
     if (const int row = ProductRow(kPackageProducts, product); row >= 0) m_Screens.BuyResult(row);
     if (ProductRow(kAdRemovalProducts, product) < 0) return;
     GameManager::Instance->m_GameData.Set(&GameData::AdsFreeChk, true);
@@ -53,9 +55,10 @@ void InAppPurchaser::RestorePurchases() {
     CurrentDevices().store->RestorePurchases();
 }
 
-int InAppPurchaser::GoldOfPack(int row) {
-    const ShopList& pack = TableDataManager::Instance()->m_ShopList.at(row);
-    return TimeManager::Instance()->supersaletimechk ? pack.salegold : pack.gold;
+std::optional<int> InAppPurchaser::GoldOfPack(int row) {
+    const ShopList* pack = TableRow(TableDataManager::Instance()->m_ShopList, row, ShopList::kTable);
+    if (!pack) return std::nullopt;
+    return TimeManager::Instance()->supersaletimechk ? pack->salegold : pack->gold;
 }
 
 }  // namespace crumbtrail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -71,8 +72,8 @@ public:
     std::string PriceOr(ProductKind kind, const std::string& tablePrice) const;
     void RestorePurchases();
 
-    /// What a gold pack gives in this run: more during hot time.
-    static int GoldOfPack(int row);
+    /// What a gold pack gives in this run: more during hot time. Nothing when the store table lacks its row.
+    static std::optional<int> GoldOfPack(int row);
 
     void OnCreate() override { Instance = this; }
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/match/MatchManager.h"
 #include "foundation/save/MapParts.h"
 #include "platform/draw/Label.h"
+#include "screens/map/GoldBox.h"
 #include "screens/map/MapTest.h"
 #include "screens/map/MapView.h"
 
@@ -75,6 +76,27 @@ TEST_F(MapFlowTest, AFirstClearLeadsThroughStarsAndGoldBoxToTheNextStage) {
     EXPECT_FALSE(ButtonOf(5).cgoldbox);
 }
 
+TEST_F(MapFlowTest, AGoldBoxLeftOwedByAnEndedRunOpensOnceOnTheNextVisit) {
+    EnterMapAt(5);
+    Win(5);
+    const int gold = Data().MyGold;
+    // The program ends with the result still showing.
+    EnterMap();
+    EXPECT_EQ(Map().TotalnowStage, 5);
+    ASSERT_TRUE(ButtonOf(5).cgoldbox);
+    CollectGoldBox();
+    ExpectRestOnMapAt(6);
+    EXPECT_EQ(Data().MyGold, gold + 150);
+    EXPECT_EQ(Menu().MyGold->Text(), std::to_string(gold + 150));
+    EXPECT_FALSE(ButtonOf(5).cgoldbox->Object().IsActive());
+
+    EnterMap();
+    Wait(4);
+    EXPECT_EQ(Popups().Top(), -1);
+    EXPECT_FALSE(ButtonOf(5).cgoldbox);
+    EXPECT_EQ(Data().MyGold, gold + 150);
+}
+
 TEST_F(MapFlowTest, AReplayAddsStarsAndLeavesTruckAndViewWhereTheyAre) {
     EnterMapAt(12);
     TurnWheel({0, 0}, -1);
@@ -120,6 +142,11 @@ TEST_F(MapFlowTest, TheTruckStaysAtTheLastStageWhichCanBePlayedAgain) {
         ExpectRestOnMapAt(kMapStageCount);
         EXPECT_EQ(Data().MyGold, gold);
     }
+    // The map still shows the parts that come into view, and the way back.
+    for (int turn = 0; turn < 400; ++turn) TurnWheel({0, 0}, -20);
+    Wait(1);
+    EXPECT_TRUE(Says("1"));
+    EXPECT_TRUE(Shown("ToTruck"));
 }
 
 TEST_F(MapFlowTest, TheFirstRunSkipsTheMapExceptAfterTheLastStage) {

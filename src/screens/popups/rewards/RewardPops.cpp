@@ -110,6 +110,7 @@ void Special_Gift::GiftGodeSetting() {
     const int gold = StageItemManager::Instance->Gold;
     gold_label->SetText(fmt::format("+{}", gold));
     Game().m_GameData.AddGold(gold);
+    StageItemManager::GoldBoxPaid();
     WorldMapUI::instance->addmoney = gold;
 }
 

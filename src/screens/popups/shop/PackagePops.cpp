@@ -67,9 +67,10 @@ void PackagePop::FinishPurchase(int packageindex) {
 }
 
 void SpecialItemPop::BuyResult(int packageindex) {
-    const Packageitem& package = Packages().at(packageindex);
-    Data().AddGold(package.glodcnt);
-    for (int booster = 0; booster < kBoosterCount; ++booster) Data().AddBoosters(booster, package.itemcnt);
+    const Packageitem* package = TableRow(Packages(), packageindex, Packageitem::kTable);
+    if (!package) return;
+    Data().AddGold(package->glodcnt);
+    for (int booster = 0; booster < kBoosterCount; ++booster) Data().AddBoosters(booster, package->itemcnt);
     FinishPurchase(packageindex);
 }
 
@@ -84,10 +85,11 @@ void SpecialItemPop::package3dayClick() {
 }
 
 void SpecialItemPop2::BuyResult(int packageindex) {
+    const Packageitem* package = TableRow(Packages(), packageindex, Packageitem::kTable);
+    if (!package) return;
     const int only = packageindex - kRows;  // The last row has all three.
     for (int booster = 0; booster < kBoosterCount; ++booster) {
-        if (only == booster || only == kBoosterCount)
-            Data().AddBoosters(booster, Packages().at(packageindex).itemcnt);
+        if (only == booster || only == kBoosterCount) Data().AddBoosters(booster, package->itemcnt);
     }
     FinishPurchase(packageindex);
 }

@@ -53,7 +53,8 @@ SheetStore::Listing Describe(const std::string& product) {
                                 "button_grey",
                                 kDimmerColor};
     if (const int row = ProductRow(kGoldProducts, product); row >= 0) {
-        listing.name = fmt::format(fmt::runtime(LocalText(kGoldName)), InAppPurchaser::GoldOfPack(row));
+        listing.name =
+            fmt::format(fmt::runtime(LocalText(kGoldName)), InAppPurchaser::GoldOfPack(row).value_or(0));
         listing.picture = GoldPicture(row + 1);
     }
     if (const int row = ProductRow(kPackageProducts, product); row >= 0) {

@@ -19,6 +19,7 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kPriceSteps = 3;
+constexpr int kNoPrice = -1;
 constexpr int kReasonTexts[GameContinuePop::kContinueTypes] = {44, 44, 44, 46, 46, 47, 47};
 
 }  // namespace
@@ -54,8 +55,11 @@ void GameContinuePop::ShowOffer() {
     if (payment == Payment::Free) return;
 
     const int row = BuyPrice::kFirstContinueRow + std::clamp(failCnt, 1, kPriceSteps) - 1;
-    continuePrice = TableDataManager::Instance()->m_buyprice.at(row).buyprice;
-    continueGold_Price->SetText(std::to_string(continuePrice));
+    const BuyPrice* price = TableRow(TableDataManager::Instance()->m_buyprice, row, BuyPrice::kTable);
+    // Without a price there is no continue for gold; giving up stays.
+    continuePrice = price ? price->buyprice : kNoPrice;
+    if (!price) continueGold->SetActive(false);
+    continueGold_Price->SetText(price ? std::to_string(continuePrice) : "");
     LogInfo("failCnt ::: {}", failCnt);
 }
 
@@ -71,6 +75,7 @@ void GameContinuePop::Click_Continue() {
 
 void GameContinuePop::PayGold() {
     GameData& data = GameManager::Instance->m_GameData;
+    if (continuePrice == kNoPrice) return;
     if (data.MyGold < continuePrice) {
         onclick = true;
         return Popup_Manager::INSTANCE().Popup_Push(Popup::Shop);

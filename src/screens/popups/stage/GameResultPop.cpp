@@ -71,8 +71,10 @@ void GameResultPop::rewardachive() {
     totalrewardgold = 0;
     for (int star = 0; star < kMostStars; ++star) {
         const bool isNew = star >= beforestarcnt;
-        rewardstarlist[star] =
-            isNew ? TableDataManager::Instance()->m_buyprice.at(BuyPrice::kFirstStarRow + star).buyprice : 0;
+        const BuyPrice* price = isNew ? TableRow(TableDataManager::Instance()->m_buyprice,
+                                                 BuyPrice::kFirstStarRow + star, BuyPrice::kTable)
+                                      : nullptr;
+        rewardstarlist[star] = price ? price->buyprice : 0;
         rewardgoldtxtlist[star]->SetText(std::to_string(rewardstarlist[star]));
         rewardgoldtxtlist[star]->Object().SetActive(isNew);
         rewardgoldlist[star]->Object().SetActive(isNew);
@@ -97,6 +99,7 @@ void GameResultPop::NextStageSetting() {
     StageItemManager& map = *StageItemManager::Instance;
     if (!map.nextplaychk) return;
     game.newstageclear = true;
+    map.OweGoldBox();
     game.GPGS_LeaderBoardUpdate(kStageBoard, map.TotalnowStage + 1);
     game.GPGS_AchivenmentCompare(AchievementType::Stage, map.TotalnowStage + 1);
     map.laststageitemhck();
