@@ -85,7 +85,7 @@ void EditorManager::OnFirstFrame() {
 }
 
 void EditorManager::OnFrame() {
-    isControl = Input::Current().IsKeyDown(Key::Control);
+    isControl = Input::Current().IsKeyDown(Key::LeftControl);
     if (ToggleSwitch->IsOn() == ToggleOn) return;
     ToggleBoxSave();
     ToggleOn = ToggleSwitch->IsOn();
@@ -189,7 +189,6 @@ void EditorManager::ToggleBoxLoad() {
         const Stage::Lines lines =
             ToggleOn ? CSD.*fields.columns : (CSD.*fields.rows).value_or(Stage::kEveryLine);
         for (int line = 0; line < kBoardSize; ++line) m_LineToggles[group][line]->SetOnSilently(lines[line]);
-        m_AllToggles[group]->SetOnSilently(lines == Stage::kEveryLine);
     }
 }
 

@@ -63,7 +63,7 @@ public:
     std::vector<EBoard*> m_ListEBoard;
     const int m_Set;
     const int m_Stage;
-    bool isControl = false;
+    bool isControl = false;  ///< Left Ctrl is held.
     /// The toggles show the columns (X) rather than the rows (Y).
     bool ToggleOn = true;
 

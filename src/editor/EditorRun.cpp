@@ -1,5 +1,7 @@
 #include "editor/EditorRun.h"
 
+#include <fmt/core.h>
+
 #include "editor/layout/EditorScene.h"
 #include "engine/match/MatchManager.h"
 #include "foundation/game/GameManager.h"
@@ -60,10 +62,13 @@ void BuildTestPlay(SceneObject& root, int stage) {
 }  // namespace
 
 void StartEditor(Runtime& runtime, int stage, int set) {
-    const auto folder = std::filesystem::path(DataManager::StageFilePath(stage, set)).parent_path();
-    // The builder holds the overlay, and the runtime holds the builder.
-    runtime.AddScene("EditorMode", [overlay = std::make_shared<ResourceOverlay>(folder, "Data/Stage/"), stage,
-                                    set](SceneObject& root) { BuildEditorScene(root, stage, set); });
+    // The edited stage loads and plays from its file as last saved; the rest of the game's data stays its
+    // own. The builder holds the overlay, and the runtime holds the builder.
+    auto overlay = std::make_shared<ResourceOverlay>(DataManager::StageFilePath(stage, set),
+                                                     fmt::format("Data/Stage/{}.txt", stage));
+    runtime.AddScene("EditorMode", [overlay = std::move(overlay), stage, set](SceneObject& root) {
+        BuildEditorScene(root, stage, set);
+    });
     runtime.AddScene("Threematch", [stage](SceneObject& root) { BuildTestPlay(root, stage); });
     runtime.LoadScene("EditorMode");
 }

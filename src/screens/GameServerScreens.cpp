@@ -1,6 +1,5 @@
 #include "screens/GameServerScreens.h"
 
-#include "foundation/game/GameManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/runtime/Devices.h"
 #include "screens/map/StageItemManager.h"
@@ -44,8 +43,7 @@ void GameServerScreens::RemoveAdvertisements() {
 
 void GameServerScreens::ReloadWorldMap() {
     StageItemManager::Instance->Init();
-    // A map that is not on the screen refreshes itself when it is entered.
-    if (GameManager::Instance->GetGameState() == GAMESTATE::WorldMap) UI_WorldMap::Instance->MyDataSetting();
+    UI_WorldMap::Instance->MyDataSetting();
 }
 
 }  // namespace crumbtrail

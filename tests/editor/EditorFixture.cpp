@@ -40,7 +40,7 @@ void EditorFixture::Paint(std::initializer_list<int> path, PointerButton button)
 }
 
 void EditorFixture::HoldControl(bool held) {
-    Send({.type = held ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .key = Key::Control});
+    Send({.type = held ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .key = Key::LeftControl});
 }
 
 }  // namespace crumbtrail

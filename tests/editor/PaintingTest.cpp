@@ -2,11 +2,13 @@
 
 #include "editor/EditorFixture.h"
 #include "editor/layout/CountText.h"
+#include "platform/ui/Button.h"
 
 namespace crumbtrail {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum PanelType;
 
 class PaintingTest : public EditorFixture {
@@ -27,6 +29,52 @@ TEST_F(PaintingTest, EveryEntryOfThePaletteCanBeReached) {
         EXPECT_TRUE(
             Rect::Around({0, 0}, Scene::Current().ScreenSize()).Contains(ScreenPosition(entry->Object())));
     }
+}
+
+TEST_F(PaintingTest, FlyOutsOpenAndCloseEachOnItsOwnAndOnlyTheChosenGroupLightsUp) {
+    const auto lit = [] {
+        std::vector<std::string> names;
+        for (const CompManager* group : Root().GetAllInChildren<CompManager>()) {
+            if (group->Object().FindChild("Selected")->IsActive()) names.push_back(group->Object().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), IsEmpty());
+
+    CompManager& plain = *Named("Plain").Get<CompManager>();
+    CompManager& drop = *Named("Drop").Get<CompManager>();
+    Click(ScreenPosition(plain.Object()), PointerButton::Right);
+    Click(ScreenPosition(drop.Object()), PointerButton::Right);
+    EXPECT_TRUE(plain.m_ShowExtention && drop.m_ShowExtention);
+
+    Click(*drop.m_Extension->Children()[1]);
+    EXPECT_FALSE(drop.m_ShowExtention);
+    EXPECT_TRUE(plain.m_ShowExtention);
+    EXPECT_EQ(drop.ShowComp, CompManager::GetDropComp(DROP_DIR::D));
+    EXPECT_THAT(lit(), ElementsAre("Drop"));
+}
+
+TEST_F(PaintingTest, LoadingAndSwitchingSidesLeaveTheAllTogglesAsTheyWere) {
+    const Toggle& all = *Named("DEFAULT").Get<Toggle>();
+    EXPECT_FALSE(all.IsOn()) << "though every plain line is on";
+    Click(Named("DEFAULT"));
+    Click(*Named("DefaultDropSpawn").Children()[4]);
+    for (int side = 0; side < 2; ++side) Click(Named("ToggleSwitch"));
+    EXPECT_TRUE(all.IsOn());
+    EXPECT_THAT(Record().defaultSpawnLine, ElementsAre(1, 1, 1, 1, 0, 1, 1, 1, 1));
+}
+
+TEST_F(PaintingTest, AMiddleDragCarriesOnTheStrokeOfTheButtonBefore) {
+    Pick(Bread_Block, 2);
+    Paint({30, 31});
+    Erase(20);
+    Paint({30, 31}, PointerButton::Middle);
+    Paint({40});
+    Paint({50, 51}, PointerButton::Middle);
+    EXPECT_EQ(Cell(30), "Default_Full Bread_Block:2 | None None") << "the pressed cell is left alone";
+    EXPECT_EQ(Cell(31), "Default_Full | Normal Rnd");
+    EXPECT_EQ(Cell(50), "Default_Full | Normal Rnd");
+    EXPECT_EQ(Cell(51), "Default_Full Bread_Block:2 | None None");
 }
 
 TEST_F(PaintingTest, LayersStackAndAreErasedByTheSelectedKind) {

@@ -44,6 +44,19 @@ TEST_F(StageFileTest, NewPutsABlankStageOnTheGridAndKeepsTheOldFile) {
     EXPECT_EQ(ReadWholeFile(FilePath() + ".bak"), painted);
 }
 
+TEST_F(StageFileTest, OnlyTheEditedStageIsReadFromItsSetsFolder) {
+    Open();
+    Click(Named("Save"));
+    for (const char* other : {"C/1.txt", "C/World/WorldData.txt"}) {
+        fs::create_directories((m_Folder.Path() / other).parent_path());
+        ASSERT_FALSE(WriteWholeFile((m_Folder.Path() / other).string(), "not a stage"));
+    }
+    EXPECT_EQ(Resources::Find("Data/Stage/9007.txt"), fs::path(FilePath()));
+    EXPECT_EQ(Resources::Find("Data/Stage/1.txt"), Resources::Root() / "Data/Stage/1.txt");
+    EXPECT_EQ(Resources::Find("Data/Stage/World/WorldData.txt"),
+              Resources::Root() / "Data/Stage/World/WorldData.txt");
+}
+
 TEST_F(StageFileTest, AFileThatIsNoStageIsReportedAndOnlyNewReplacesIt) {
     for (const std::string foreign : {"shopping list", R"({"eggs": 12})"}) {
         ASSERT_FALSE(WriteWholeFile(FilePath(), foreign));

@@ -48,8 +48,9 @@ void EBoard::Load() {
 }
 
 void EBoard::EventPointerDown(PointerButton button) {
-    if (button == PointerButton::Middle) return;
     isDown = true;
+    // The middle button holds the drag without a mark of its own: the cells it crosses get the last button's.
+    if (button == PointerButton::Middle) return;
     isLeftDown = button == PointerButton::Left;
     EventPointerEnter();
 }

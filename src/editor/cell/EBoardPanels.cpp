@@ -7,6 +7,7 @@
 #include "editor/palette/CompPicture.h"
 #include "engine/panels/PanelManager.h"
 #include "foundation/stage/Footprint.h"
+#include "platform/draw/SpriteRenderer.h"
 
 namespace crumbtrail {
 namespace {
@@ -75,7 +76,11 @@ void EBoard::Place(const PanelComp& entry) {
         Fill(entry);
         return PlacePlainPiece(false);
     }
-    if (entry.m_PanelSort != Default && !Holds(PanelType::Default_Full)) Fill(Tile());
+    if (entry.m_PanelSort != Default && !Holds(PanelType::Default_Full)) {
+        // The tile that a panel brings along takes the panel's tint.
+        Fill(Tile());
+        LayerOf(Default).picture->Image().m_Color = entry.m_Color;
+    }
     if (entry.m_PanelSort == Floor && !CheckBoardMission()) return;
 
     if (entry.m_PanelSort == Default || IsBetween(type, PanelType::JewelTree_A, PanelType::JewelTree_D) ||

@@ -25,10 +25,10 @@ constexpr float kRightText = 426;
 constexpr std::pair<const char*, const char*> kBindings[] = {
     {"Left button", "paint, or pick from the palette"},
     {"Right button", "erase, or unfold a palette group"},
-    {"Ctrl + right", "erase a piece and leave none"},
+    {"Left Ctrl + right", "erase a piece and leave none"},
     {"Drag a belt", "lay it in the way that it runs"},
     {"Wheel", "turn a belt's start or end"},
-    {"Ctrl + wheel", "change a warp's number"},
+    {"Left Ctrl + wheel", "change a warp's number"},
 };
 
 void AddGrid(SceneObject& canvas) {
@@ -106,8 +106,8 @@ void AddHelp(SceneObject& canvas) {
     AddEditorHeading(canvas, "Mouse and keys", {kRightText, -164});
     float y = -196;
     for (const auto& [input, effect] : kBindings) {
-        AddEditorText(canvas, input, {kRightText, y}, 104, 15);
-        AddEditorText(canvas, effect, {kRightText + 108, y}, 246, 15, kEditorDimText);
+        AddEditorText(canvas, input, {kRightText, y}, 128, 15);
+        AddEditorText(canvas, effect, {kRightText + 132, y}, 224, 15, kEditorDimText);
         y -= 26;
     }
 }

@@ -23,6 +23,8 @@ class Comp : public Component {
 public:
     const CompType m_CompType;
     const Sprite m_Image;
+    /// The tint of the entry's picture wherever it shows. Every entry of the palette is shown as drawn.
+    const Color m_Color = kWhite;
     const std::string m_Caption;  ///< The value in words.
 
 protected:

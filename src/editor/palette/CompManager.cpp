@@ -83,7 +83,6 @@ void CompManager::OnFirstFrame() {
     const std::vector<Comp*> entries = Entries();
     Ext_Cnt = static_cast<int>(entries.size());
     SetShowComp(*entries.front());
-    SwitchToggleOn();
 }
 
 void CompManager::EventPointerClick(const SceneObject& pressed, PointerButton button) {
@@ -112,13 +111,10 @@ void CompManager::SetShowComp(Comp& comp) {
 void CompManager::SetSelectComp(Comp& comp) {
     EditorManager::Instance->SetSelectComp(&comp);
     SwitchToggleOn();
-    if (s_Open) s_Open->SetShowExtension(false);
+    SetShowExtension(false);
 }
 
 void CompManager::SetShowExtension(bool show) {
-    // Fly-outs lie over the other groups, so only one is open at a time.
-    if (show && s_Open && s_Open != this) s_Open->SetShowExtension(false);
-    if (show || s_Open == this) s_Open = show ? this : nullptr;
     m_ShowExtention = show;
     m_Extension->SetActive(show);
 }

@@ -58,7 +58,8 @@ private:
     static inline SceneStatic<std::vector<PanelComp*>> m_ListPanelComp;
     static inline SceneStatic<std::vector<EtcComp*>> m_ListEtcComp;
     static inline SceneStatic<std::vector<DropComp*>> m_ListDropComp;
-    static inline SceneStatic<CompManager*> s_Selected, s_Open;
+    /// The group whose toggle is on: like a group of radio buttons, one at a time.
+    static inline SceneStatic<CompManager*> s_Selected;
 
     SceneObject& m_Toggle;
     CompPicture& m_ToggleImage;

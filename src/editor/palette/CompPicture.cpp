@@ -21,6 +21,7 @@ void CompPicture::Show(const Comp* comp) {
     Object().SetActive(comp != nullptr);
     if (!comp) return;
     m_Image->m_Sprite = comp->m_Image;
+    m_Image->m_Color = comp->m_Color;
     m_RandomMark->SetActive(NeedsRandomMark(*comp));
 }
 

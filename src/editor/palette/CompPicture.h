@@ -14,7 +14,7 @@ public:
     /// Makes a child of `parent` that shows nothing yet.
     static CompPicture& AddTo(SceneObject& parent, std::string name, float size);
 
-    /// Null hides it.
+    /// In the entry's picture and tint. Null hides it.
     void Show(const Comp* comp);
     SpriteRenderer& Image() const { return *m_Image; }
 

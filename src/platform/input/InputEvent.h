@@ -18,7 +18,7 @@ enum class Key {
     Delete,
     Tab,
     Shift,
-    Control,
+    LeftControl,
     Alt,
     Left,
     Right,

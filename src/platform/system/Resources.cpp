@@ -26,7 +26,8 @@ const fs::path& Resources::Root() {
 std::optional<fs::path> Resources::Find(std::string_view file) {
     for (const ResourceOverlay* overlay : g_Overlays) {
         if (!file.starts_with(overlay->Prefix())) continue;
-        if (fs::path path = overlay->Folder() / file.substr(overlay->Prefix().size()); IsFile(path))
+        const std::string_view rest = file.substr(overlay->Prefix().size());
+        if (fs::path path = rest.empty() ? overlay->Folder() : overlay->Folder() / rest; IsFile(path))
             return path;
     }
     if (fs::path path = Root() / file; IsFile(path)) return path;

@@ -24,7 +24,9 @@ public:
 /// The newest is searched first.
 class ResourceOverlay {
 public:
-    /// With a `prefix` such as "Data/Stage/", the folder stands in for that part of the resources only.
+    /// With a `prefix` such as "Data/Stage/", the folder stands in for that part of the resources only. A
+    /// prefix that is the whole name of one file, such as "Data/Stage/42.txt", makes `folder` that file's
+    /// stand-in, and nothing else is shadowed.
     explicit ResourceOverlay(std::filesystem::path folder, std::string prefix = {});
     ~ResourceOverlay();
     ResourceOverlay(const ResourceOverlay&) = delete;

@@ -18,8 +18,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT: return Key::Shift;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LCTRL: return Key::LeftControl;
         case SDLK_LALT:
         case SDLK_RALT: return Key::Alt;
         case SDLK_LEFT: return Key::Left;

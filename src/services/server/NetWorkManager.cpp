@@ -32,8 +32,8 @@ constexpr std::array kPurchasePopups = {2, 7, 35};
 
 enum class CouponVerdict { Granted, Used, Expired, Invalid };
 
-int GoldIn(const std::string& item) {
-    const std::optional<int> gold = ParseInteger(item);
+int GoldIn(const NullableText& item) {
+    const std::optional<int> gold = item ? ParseInteger(*item) : std::nullopt;
     if (!gold) throw DataError("item: not a whole number");
     return *gold;
 }
@@ -94,7 +94,7 @@ void NetWorkManager::requestSendMail() {
     Send(Request::SendMail, "sendMail", ToJson(mail));
 }
 
-void NetWorkManager::requestDeleteMail(std::string delmailid) {
+void NetWorkManager::requestDeleteMail(NullableText delmailid) {
     Send(Request::DeleteMail, "deleteMail", ToJson(Del_Mail{std::move(delmailid)}));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ public:
     void requestGetMailList();
     /// Sends a fixed test mail.
     void requestSendMail();
-    void requestDeleteMail(std::string delmailid);
+    /// A mail without an id is asked for all the same, as null.
+    void requestDeleteMail(std::optional<std::string> delmailid);
     void Req_confirmCoupon(std::string coupon);
     /// `data` is the player's state as JSON. An empty text is not sent and counts as a failed backup.
     void Req_userDataBackup(std::string_view data);

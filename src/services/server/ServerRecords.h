@@ -6,7 +6,8 @@
 
 #include "foundation/json/JsonField.h"
 
-// The field names, and their order, are the server's.
+// The field names, and their order, are the server's. What the server may leave out or send as null is
+// nullable, so that a null goes on as null and never turns into an empty text.
 
 namespace crumbtrail {
 
@@ -41,7 +42,7 @@ struct Send_MailList {
 };
 
 struct Del_Mail {
-    std::string mailId;
+    NullableText mailId;
 
     static JsonFields<Del_Mail> Fields();
 };
@@ -69,11 +70,11 @@ struct Req_DataRestore {
 // Answers.
 
 struct Rev_Mail {
-    std::string mailId;
-    std::string message;
-    std::string sender;
-    std::string confirmation;
-    std::string item;  ///< Gold, in decimal.
+    NullableText mailId;
+    NullableText message;
+    NullableText sender;
+    NullableText confirmation;
+    NullableText item;  ///< Gold, in decimal.
 
     static JsonFields<Rev_Mail> Fields();
 };
@@ -98,8 +99,8 @@ struct Rev_delMail {
 
 struct Ack_Coupon {
     bool success = false;
-    int detail = 0;    ///< 0 when granted; 1, 2 or 3 for a refusal.
-    std::string item;  ///< Gold, in decimal.
+    int detail = 0;     ///< 0 when granted; 1, 2 or 3 for a refusal.
+    NullableText item;  ///< Gold, in decimal.
 
     static JsonFields<Ack_Coupon> Fields();
 };
@@ -107,7 +108,7 @@ struct Ack_Coupon {
 struct Ack_DataBackup {
     bool success = false;
     int info = 0;
-    std::string detail;
+    NullableText detail;
 
     static JsonFields<Ack_DataBackup> Fields();
 };

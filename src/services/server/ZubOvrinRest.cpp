@@ -56,11 +56,9 @@ void ZubOvrinRest::HttpsPost(int id, std::string_view funcName, std::string_view
         Exchange(id, funcName, jsonStr);
     } catch (const FatalError&) {
         throw;
-    } catch (const NetworkError& error) {
-        LogWarning("{}: {}", funcName, error.what());
-        ReportFailure();
     } catch (const std::exception&) {
-        // The message stays out of the log, since it may quote the answer.
+        // Every failure is told the same way. The message stays out of the log, since it may quote the
+        // answer.
         ReportFailure();
     }
 }

@@ -55,7 +55,7 @@ protected:
         const int gold = Data().MyGold;
         m_Log.clear();
         Server().requestGetMailList();
-        EXPECT_EQ(LogCount(kFailureLine), 1);
+        EXPECT_THAT(m_Log, ElementsAre(testing::HasSubstr(kFailureLine))) << "one line, whatever the failure";
         EXPECT_THAT(m_Screens.Take(), ElementsAre("hide wait"));
         EXPECT_EQ(Store().Entries(), stored);
         EXPECT_EQ(Data().MyGold, gold);
@@ -96,7 +96,7 @@ TEST_F(ServerTest, EachRequestSendsItsRecord) {
 }
 
 TEST_F(ServerTest, MailIsDeletedAndPaidUpToTheFirstBadOne) {
-    WillAnswer(R"({"result":[{"mailId":"a","item":"500"},{"mailId":"b","item":"1500"},)"
+    WillAnswer(R"({"result":[{"mailId":"a","item":"500"},{"mailId":null,"item":"1500"},)"
                R"({"mailId":"c","item":"lots"},{"mailId":"d","item":"7"}]})");
     WillAnswer(kDone);
     WillAnswer(kDone);
@@ -105,7 +105,7 @@ TEST_F(ServerTest, MailIsDeletedAndPaidUpToTheFirstBadOne) {
     using testing::HasSubstr;
     EXPECT_THAT(Received(),
                 ElementsAre(HasSubstr("getMailList"), HasSubstr(R"(deleteMail&data={"mailId":"a"})"),
-                            HasSubstr(R"(deleteMail&data={"mailId":"b"})")));
+                            HasSubstr(R"(deleteMail&data={"mailId":null})")));
     EXPECT_EQ(LogCount(kFailureLine), 1);
     StartGame();
     EXPECT_EQ(Data().MyGold, 2000);
@@ -210,7 +210,6 @@ TEST_F(ServerTest, NothingIsSentToAPeerThatCannotProveWhoItIs) {
         m_Log.clear();
         ZubOvrinRest::Instance()->post(0, "getMailList", "{}");
         EXPECT_THAT(m_Peer.TakePosts(), IsEmpty());
-        EXPECT_EQ(LogCount("certificate"), 1);
         m_Screens.Take();
         ExpectHarmlessFailure();
     }
@@ -241,7 +240,6 @@ TEST_F(ServerTest, ABadAnswerChangesNothingAndTheNextRequestWorksOnce) {
 TEST_F(ServerTest, ASilentPeerIsGivenUp) {
     m_Peer.Queue({.manner = TlsPeer::Manner::Silent});
     ExpectHarmlessFailure();
-    EXPECT_EQ(LogCount("Timeout"), 1);
 }
 
 TEST_F(ServerTest, SubscribersAreToldOfEmptyAndForgedAnswers) {

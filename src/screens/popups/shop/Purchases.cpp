@@ -34,7 +34,7 @@ public:
 
     void RestoreSetting() override {
         Shop().RestoreSetting();
-        Popups().Close(*Popups().popup_list[Popup::RemoveAds]);
+        if (Popups().popup_list[Popup::RemoveAds]->IsActive()) Popups().Popup_Pop();
     }
 
 private:
