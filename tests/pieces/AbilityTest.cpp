@@ -177,6 +177,19 @@ TEST_F(AbilityTest, ABeamLeavesAloneAPieceThatIsBurstingAndTheGhostsTakesWhatItF
     EXPECT_EQ(KindAt({4, 0}), Bomb);
 }
 
+TEST_F(AbilityTest, APieceThatARainbowChangesUnderACageIsLeftAtItsSize) {
+    Stage stage = StageOf(kField);
+    SetPiece(stage, {1, 1}, Rainbow, ColorType::None);
+    SetPiece(stage, {2, 1}, Line_X);
+    AddPanel(stage, CellAt{4, 0}, PanelType::Ice_Cage, 3);
+    PlayPinned(stage);
+    Move({1, 1}, {2, 1});
+
+    ASSERT_TRUE(Cell({4, 0}).GetPanel(PanelType::Ice_Cage));
+    ASSERT_THAT(KindAt({4, 0}), testing::AnyOf(Line_X, Line_Y));
+    EXPECT_EQ(Cell({4, 0}).m_Item->Object().LocalScale(), Vec2{1});
+}
+
 TEST_F(AbilityTest, ASignGoesBackToThePoolWithItsPiece) {
     Play(StageOf(kField));
     EffectManager::Instance->SignEffect(Cell({0, 0}).m_Item->m_SpriteRender, 1, 0.5f);

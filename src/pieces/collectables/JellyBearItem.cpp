@@ -1,5 +1,7 @@
 #include "pieces/collectables/JellyBearItem.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/board/Board.h"
@@ -36,7 +38,8 @@ void JellyBearItem::OnCreate() {
             [this, number](float frame) {
                 if (number > std::ssize(List_KindSprite)) return;
                 const auto shown = std::clamp(static_cast<int>(frame), 0, kLastFrame);
-                m_SpriteRender->m_Sprite = List_KindSprite[number - 1].Name() + std::string(kJumpFrames[shown]);
+                m_SpriteRender->m_Sprite =
+                    List_KindSprite[number - 1].Name() + std::string(kJumpFrames[shown]);
             },
             {{0, 0, Ease::Linear}, {kLeapLength, static_cast<float>(kLastFrame + 1), Ease::Linear}});
         anim_jellybear->AddState(JumpState(number), std::move(leap));

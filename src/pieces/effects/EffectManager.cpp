@@ -167,15 +167,16 @@ void EffectManager::RainbowEffect(SceneObject& parent, Item* target, float time)
 
 void EffectManager::OwlEffect(SceneObject& parent, Board* target, float time) {
     if (!target->m_Item) return;
-    SendBeam(parent, target->m_Item->Object().Position(), time, [this, target, piece = ItemRef(target->m_Item)] {
-        // A bomb put into a cell whose piece is bursting would take its place unburst, and the burst
-        // would lose its piece.
-        if (target->m_ItemBrusting) return;
-        if (piece) Pulse(*piece.Get());
-        Item* bomb = target->GenItem(ItemType::Bomb, ColorType::Rnd);
-        target->Brust(false, 0, true, false, ItemType::None);
-        PounderEffect(target->GetBoardPos(), bomb->m_Color);
-    });
+    SendBeam(parent, target->m_Item->Object().Position(), time,
+             [this, target, piece = ItemRef(target->m_Item)] {
+                 // A bomb put into a cell whose piece is bursting would take its place unburst, and the burst
+                 // would lose its piece.
+                 if (target->m_ItemBrusting) return;
+                 if (piece) Pulse(*piece.Get());
+                 Item* bomb = target->GenItem(ItemType::Bomb, ColorType::Rnd);
+                 target->Brust(false, 0, true, false, ItemType::None);
+                 PounderEffect(target->GetBoardPos(), bomb->m_Color);
+             });
 }
 
 }  // namespace crumbtrail

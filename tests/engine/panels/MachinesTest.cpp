@@ -56,8 +56,8 @@ protected:
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const Pixel seen = shot.At(points[i]), before = unchanged[i];
                 // The sparks at a belt's open end may drift past.
-                const int change = std::max({std::abs(seen.r - before.r), std::abs(seen.g - before.g),
-                                             std::abs(seen.b - before.b)});
+                const int change = std::max(
+                    {std::abs(seen.r - before.r), std::abs(seen.g - before.g), std::abs(seen.b - before.b)});
                 ASSERT_LE(change, 24) << "point " << i;
             }
         }
