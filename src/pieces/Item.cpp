@@ -162,7 +162,7 @@ bool Item::StartDropAnimCheck() {
     ++m_ItemDrop.consecutively;
     permissibleFrame = kPermissibleFrames;
     if (IsDropAnimCheck) return false;
-    m_DropAnimCheck = StartRoutine(Co_DropAnimCheck());
+    StartRoutine(Co_DropAnimCheck());
     return true;
 }
 
@@ -177,7 +177,7 @@ Routine Item::Co_DropAnimCheck() {
 
 void Item::StopDropAnimCheck() {
     if (!std::exchange(IsDropAnimCheck, false)) return;
-    m_DropAnimCheck.Stop();
+    StopRoutines();
     m_ItemDrop.consecutively = 0;
 }
 

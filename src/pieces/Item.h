@@ -124,7 +124,6 @@ private:
     std::vector<Graphic*> m_Graphics;
     bool IsDropAnimCheck = false;
     int permissibleFrame = 0;
-    RoutineHandle m_DropAnimCheck;
     unsigned m_Life = 0;
 };
 

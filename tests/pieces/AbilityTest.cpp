@@ -159,7 +159,7 @@ TEST_F(AbilityTest, TheBoostersClearACellACrossAndAColour) {
     EXPECT_THAT(NotReturned(), IsEmpty());
 }
 
-TEST_F(AbilityTest, ABeamLeavesAloneAPieceThatIsBurstingOrHasBeenReplaced) {
+TEST_F(AbilityTest, ABeamLeavesAloneAPieceThatIsBurstingAndTheGhostsTakesWhatItFinds) {
     PlayPinned(StageOf(kField));
     EffectManager& effects = *EffectManager::Instance;
     for (const int x : {0, 2, 4}) effects.OwlEffect(Cell({2, 4}).Object(), &Cell({x, 0}), 0.5f);
@@ -171,9 +171,23 @@ TEST_F(AbilityTest, ABeamLeavesAloneAPieceThatIsBurstingOrHasBeenReplaced) {
 
     Wait(0.55f);
     EXPECT_EQ(KindAt({0, 0}), Normal);
-    EXPECT_EQ(KindAt({2, 0}), Normal);
+    // The rainbow's beam leaves the newcomer alone; the ghost's turns whatever it finds into a bomb.
+    EXPECT_EQ(KindAt({2, 0}), Bomb);
     EXPECT_EQ(replaced->Object().LocalScale(), Vec2{1});
     EXPECT_EQ(KindAt({4, 0}), Bomb);
+}
+
+TEST_F(AbilityTest, APieceThatARainbowChangesUnderACageIsLeftAtItsSize) {
+    Stage stage = StageOf(kField);
+    SetPiece(stage, {1, 1}, Rainbow, ColorType::None);
+    SetPiece(stage, {2, 1}, Line_X);
+    AddPanel(stage, CellAt{4, 0}, PanelType::Ice_Cage, 3);
+    PlayPinned(stage);
+    Move({1, 1}, {2, 1});
+
+    ASSERT_TRUE(Cell({4, 0}).GetPanel(PanelType::Ice_Cage));
+    ASSERT_THAT(KindAt({4, 0}), testing::AnyOf(Line_X, Line_Y));
+    EXPECT_EQ(Cell({4, 0}).m_Item->Object().LocalScale(), Vec2{1});
 }
 
 TEST_F(AbilityTest, ASignGoesBackToThePoolWithItsPiece) {

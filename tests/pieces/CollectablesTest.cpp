@@ -1,8 +1,11 @@
 #include "engine/GoalStageTest.h"
 #include "engine/panels/blockers/IceCreamPanel.h"
 #include "pieces/ItemManager.h"
+#include "pieces/collectables/JellyBearItem.h"
 #include "pieces/collectables/TimeBombItem.h"
 #include "platform/draw/Label.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/tween/Animator.h"
 
 namespace crumbtrail {
 namespace {
@@ -60,9 +63,17 @@ TEST_F(Collectables, ATimeBombTicksDownWithMovesOnlyAndFailsTheStage) {
     EXPECT_EQ(Heard("timebomb_ticking"), 0);
 
     SpareMove();
-    EXPECT_EQ(static_cast<TimeBombItem*>(Cell({0, 0}).m_Item)->m_TextMesh->Text(), "1");
+    auto& bomb = *static_cast<TimeBombItem*>(Cell({0, 0}).m_Item);
+    EXPECT_EQ(bomb.m_TextMesh->Text(), "1");
     EXPECT_EQ(Heard("timebomb_ticking"), 1);
     EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
+
+    // The whole piece swells and shrinks back.
+    bomb.SetTimeBombCnt(1);
+    Wait(0.3f);
+    EXPECT_NEAR(bomb.Object().LocalScale().x, 1.5f, 0.05f);
+    Wait(0.35f);
+    EXPECT_EQ(bomb.Object().LocalScale(), Vec2{1});
     SpareMove();
     EXPECT_EQ(Missions().m_FailType, FailType::TimeBombOver);
 }
@@ -127,6 +138,25 @@ TEST_F(Collectables, ABearAppearsClimbsAndGetsAwayUncounted) {
     EXPECT_EQ(CountOf(JellyBear), 0);
     EXPECT_EQ(Heard("bear_goal"), 1);
     EXPECT_EQ(GoalLeft(), 1);
+}
+
+TEST_F(Collectables, ABearLeapsWithTheFramesOfItsColour) {
+    Stage stage = StageOf({"RGY"});
+    SetPiece(stage, {0, 0}, JellyBear, ColorType::PURPLE);
+    Play(stage);
+    auto& bear = static_cast<JellyBearItem&>(*Cell({0, 0}).m_Item);
+    bear.playAnim();
+    EXPECT_EQ(bear.anim_jellybear->State(), "anim_jellybear_05_clip");
+    Wait(0.25f);
+    EXPECT_EQ(bear.m_SpriteRender->m_Sprite.Name(), "bear_purple_jump");
+    Wait(0.5f);
+    EXPECT_EQ(bear.m_SpriteRender->m_Sprite.Name(), "bear_purple");
+
+    bear.playAnim();
+    Wait(0.1f);
+    bear.SetColor(ColorType::BLUE);
+    Wait(0.5f);
+    EXPECT_EQ(bear.m_SpriteRender->m_Sprite.Name(), "bear_blue") << "a new look ends the leap";
 }
 
 TEST_F(Collectables, AFoodIsNeitherReplacedByABearNorBurst) {

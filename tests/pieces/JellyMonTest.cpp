@@ -78,6 +78,18 @@ TEST_F(JellyMonster, DoesNotLandOnAFood) {
     EXPECT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
 }
 
+TEST_F(JellyMonster, StaysHomeWhenAFoodHasComeIntoItsLandingCell) {
+    PlayWithFullMonster(MonsterStage());
+    Tap(kHome);
+    Tap(kTarget);
+    Wait(0.5f);
+    Cell(kTarget).GenItem(ItemType::Misson_Food2, ColorType::None);
+    Settle();
+    EXPECT_EQ(CountOf(ItemType::Misson_Food2), 1);
+    EXPECT_EQ(KindAt(kHome), ItemType::JellyMon);
+    EXPECT_EQ(MonsterAt(kHome).m_EatCnt, 0);
+}
+
 TEST_F(JellyMonster, ARestartInMidJumpLeavesNothingBehind) {
     PlayWithFullMonster(MonsterStage());
     Tap(kHome);

@@ -34,11 +34,13 @@ void Resettle(ItemRef jumper, Board* target, ColorType color) {
     if (jumper) {
         Board* origin = jumper->m_Board;
         origin->ItemDestroy();
-        // A chain of abilities can let the board refill before the smash is over.
+        // A chain of abilities can let the board refill before the smash is over, and a food that the new
+        // monster took the place of would be lost to its goal. Then it stays where it was.
         if (HoldsFood(*target)) target = origin;
     }
     if (HoldsFood(*target)) return;
     target->GenItem(ItemType::JellyMon, color);
+    // Whatever the smash could not break may now stand in a line with it.
     target->m_MatchingCheck = true;
 }
 
@@ -59,7 +61,6 @@ void JellyMon::OnCreate() {
 
 void JellyMon::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     m_EatCnt = 0;
-    EatAnim = false;
     Item::Init(board, type, color, val, false);
     m_BrustJellyMon = nullptr;
     TouchEffect->Object().SetActive(false);

@@ -45,7 +45,7 @@ private:
     Routine Co_Tutorial_323_11();
 
     ParticleSystem* TouchEffect = nullptr;
-    bool EatAnim = false;
+    bool EatAnim = true;
 };
 
 }  // namespace crumbtrail

@@ -17,7 +17,7 @@ constexpr float kPulseScale = 1.5f, kPulseTime = 0.3f;
 constexpr Vec3 kDialCentre{0, -0.04f, -0.001f};
 constexpr Vec2 kDialSize{0.38f, 0};
 constexpr float kDigitSize = 0.3f;
-constexpr Color kCalmDigits{0.29f, 0.14f, 0.06f, 1}, kUrgentDigits{0.85f, 0.08f, 0.1f, 1};
+constexpr Color kDigits{0.29f, 0.14f, 0.06f, 1};
 
 }  // namespace
 
@@ -27,6 +27,7 @@ void TimeBombItem::OnCreate() {
     dial.SetLocalPosition(kDialCentre);
     m_TextMesh = &dial.Add<Label>("", TextStyle{.size = kDigitSize, .wrap = false}, kDialSize);
     m_TextMesh->m_Face = FontFace{};
+    m_TextMesh->m_Color = kDigits;
 }
 
 void TimeBombItem::OnEnable() {
@@ -55,18 +56,18 @@ void TimeBombItem::Brust(Action Complete, ItemType /*type*/) {
 void TimeBombItem::SetTimeBombCnt(int moves) {
     m_Value = moves;
     m_TextMesh->SetText(std::to_string(moves));
-    m_TextMesh->m_Color = moves <= kWarningCount ? kUrgentDigits : kCalmDigits;
     if (std::exchange(firstset, false) || moves > kWarningCount) return;
 
-    // On the picture, so that it does not fight with whatever scales the piece as a whole.
     StopPulse();
-    TweenScale(m_SpriteRender->Object(), kPulseScale, kPulseTime).SetLoops(2, LoopStyle::Yoyo);
+    m_Pulse = TweenScale(Object(), kPulseScale, kPulseTime).SetLoops(2, LoopStyle::Yoyo);
     PlayEffect("timebomb_ticking");
 }
 
 void TimeBombItem::StopPulse() {
-    KillTweens(m_SpriteRender->Object());
-    m_SpriteRender->Object().SetLocalScale(1);
+    // A pooled copy may still be pulsing from its last use.
+    if (!m_Pulse.IsPlaying()) return;
+    m_Pulse.Kill();
+    Object().SetLocalScale(1);
 }
 
 }  // namespace crumbtrail

@@ -2,6 +2,7 @@
 
 #include "engine/Counted.h"
 #include "pieces/Item.h"
+#include "platform/tween/Tween.h"
 
 namespace crumbtrail {
 
@@ -29,6 +30,7 @@ private:
     void StopPulse();
 
     bool firstset = true;
+    Tween m_Pulse;
 };
 
 }  // namespace crumbtrail

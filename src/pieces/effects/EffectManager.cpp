@@ -16,7 +16,6 @@ namespace crumbtrail {
 namespace {
 
 constexpr int kRigsInAdvance = 20;
-constexpr Vec3 kJustBehind{0, 0, 0.01f};
 
 struct Tints {
     Color bomb, piece, lineBomb;
@@ -134,7 +133,7 @@ void EffectManager::BonusBombEffect(Vec3 pos, ColorType color) {
 void EffectManager::ButterflyEffect(SceneObject& parent, ColorType color) {
     SceneObject& trail = PlayTinted(GameEffects().PF_ButterflyEffect, Vec3{0}, GetColor(color))->Object();
     trail.SetParent(parent, Keep::Local);
-    trail.SetLocalPosition(kJustBehind);
+    trail.SetLocalPosition(Vec3{0});
 }
 
 ParticleManager* EffectManager::BottleShine(Vec3 pos, ColorType color) {
@@ -170,11 +169,11 @@ void EffectManager::OwlEffect(SceneObject& parent, Board* target, float time) {
     if (!target->m_Item) return;
     SendBeam(parent, target->m_Item->Object().Position(), time,
              [this, target, piece = ItemRef(target->m_Item)] {
-                 if (!piece || target->m_Item != piece.Get() || target->m_ItemBrusting) return;
-                 // The piece goes back to the pool this moment, so the pulse is given to the bomb in its
-                 // place.
+                 // A bomb put into a cell whose piece is bursting would take its place unburst, and the burst
+                 // would lose its piece.
+                 if (target->m_ItemBrusting) return;
+                 if (piece) Pulse(*piece.Get());
                  Item* bomb = target->GenItem(ItemType::Bomb, ColorType::Rnd);
-                 Pulse(*bomb);
                  target->Brust(false, 0, true, false, ItemType::None);
                  PounderEffect(target->GetBoardPos(), bomb->m_Color);
              });

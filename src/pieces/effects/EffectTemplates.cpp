@@ -102,6 +102,14 @@ void BuildBeam(SceneObject& object) {
     object.Add<RainbowEffect>().m_Point = &head.Add<SpriteRenderer>("fx_comet", Vec2{0.34f});
 }
 
+void BuildButterflyTrail(SceneObject& object) {
+    auto& player = object.Add<ParticleManager>();
+    // It rides on the butterfly, at the same depth, and is drawn behind it.
+    player.AddSystem(Trail(36, 1, 0.42f)).m_Depth = -1;
+    player.m_ImageRandom = true;
+    player.m_ImageBundleCnt = player.m_ImageRandomCnt = 1;
+}
+
 void BuildSwirl(SceneObject& object) {
     constexpr float kFramesPerSecond = 16;
     object.Add<SpriteRenderer>().m_Depth = 1;
@@ -139,7 +147,7 @@ EffectTemplates MakeTemplates() {
         .PF_RainbowEffect = {"RainbowEffect", BuildBeam},
         .PF_SmokeEffect =
             Particles("SmokeEffect", {Wave(3, 0.4f), Smoke(16, 1.1f, 0.85f), Debris({"fx_star"}, 6, 1.4f)}),
-        .PF_ButterflyEffect = Particles("ButterflyEffect", {Trail(36, 1, 0.42f)}),
+        .PF_ButterflyEffect = {"ButterflyEffect", BuildButterflyTrail},
         .PF_RainBowX2Effect =
             Particles("RainBowX2Effect", {Spectrum(14, 0.9f), Delayed(0.22f, Spectrum(12, 0.9f)),
                                           Flash(7, 0.3f, kFaint), Multicolored(Sparks(36, 5.5f)),

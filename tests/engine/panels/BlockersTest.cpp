@@ -160,5 +160,20 @@ TEST_F(Blockers, EveryKeyOpensALayerOfEveryBottleAndSpareKeysTurnPlain) {
     EXPECT_EQ(Cell({0, 3}).m_Item->m_Color, ColorType::GREEN);
 }
 
+TEST_F(Blockers, AKeyThatIsBurstingWhenTheLastCageOpensStillGoes) {
+    Stage stage = StageOf({"Y.B.G"});
+    for (const CellAt key : {CellAt{0, 0}, {2, 0}}) SetPiece(stage, key, ItemType::Key);
+    AddPanel(stage, CellAt{4, 0}, Bottle_Cage, 1);
+    Play(stage);
+
+    Cell({0, 0}).Brust(false, 0, true, false, ItemType::None);
+    Wait(0.6f);
+    // Its burst is under way when the first key reaches the cage.
+    Hit({2, 0});
+    EXPECT_FALSE(Cell({4, 0}).GetPanel(Bottle_Cage));
+    EXPECT_EQ(KindAt({2, 0}), ItemType::None);
+    EXPECT_EQ(*KeyItem::m_Count, 0);
+}
+
 }  // namespace
 }  // namespace crumbtrail

@@ -3,6 +3,7 @@
 #include "engine/panels/machines/CreatorPanel.h"
 #include "engine/panels/machines/FoodArvPanel.h"
 #include "pieces/collectables/JellyMon.h"
+#include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
 
 namespace crumbtrail {
@@ -42,6 +43,24 @@ protected:
             Cell({x, 8}).GenItem(ItemType::Normal, x == 7 ? ColorType::ORANGE : ColorType::PURPLE);
         }
         Settle();
+    }
+
+    /// Steps to rest, and fails as soon as something shows at one of the points.
+    void ExpectNothingShowsAt(const std::vector<Vec2>& points) {
+        constexpr glm::ivec2 kPixels{180, 320};
+        std::vector<Pixel> unchanged;
+        for (const Vec2 point : points) unchanged.push_back(Screenshot::Take(kPixels).At(point));
+        while (!Match().IsAtRest()) {
+            Step(2);
+            const Screenshot shot = Screenshot::Take(kPixels);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const Pixel seen = shot.At(points[i]), before = unchanged[i];
+                // The sparks at a belt's open end may drift past.
+                const int change = std::max(
+                    {std::abs(seen.r - before.r), std::abs(seen.g - before.g), std::abs(seen.b - before.b)});
+                ASSERT_LE(change, 24) << "point " << i;
+            }
+        }
     }
 
     static std::ptrdiff_t PiecesInSight() {
@@ -120,6 +139,27 @@ TEST_F(Machines, AWarpHandsPiecesOnInOrderAndAnExitWithoutEntranceRefills) {
     EXPECT_EQ(Picture(expected), expected);
     EXPECT_TRUE(Cell({4, 0}).m_Item);
     EXPECT_EQ(PiecesInSight(), 4 + 4);
+}
+
+TEST_F(Machines, PiecesAreUnseenBeyondTheOpenEndsOfABeltAndBeforeTheExitOfAWarp) {
+    // The pieces that come into sight there are pushed back behind the masks of the open ends and mouths.
+    Stage stage = StageOf({"#RG#.", "    .", "B"});
+    AddBelt(stage, {1, 0}, Left, {Right, Right});
+    AddWarp(stage, {0, 2}, {4, 0}, 1);
+    Start(stage);
+    // Above the warp's exit, off the board; and the walls at either end of the belt.
+    const Vec2 aboveExit = 2.f * PointAt({4, 0}) - PointAt({4, 1});
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingShowsAt({aboveExit}));
+    EXPECT_EQ(Picture({"....."}), Rows{"#RG#."});
+    EXPECT_EQ(Cell({4, 1}).m_Item->m_Color, ColorType::BLUE);
+
+    Drag({8, 8}, {7, 8});
+    ASSERT_TRUE(WaitUntil([] { return Match().m_StepType == StepType::ConveyerBelt; }));
+    for (const int x : {5, 6, 7, 8}) {
+        Cell({x, 8}).GenItem(ItemType::Normal, x == 7 ? ColorType::ORANGE : ColorType::PURPLE);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingShowsAt({PointAt({0, 0}), PointAt({3, 0})}));
+    EXPECT_EQ(Picture({"...."}), Rows{"#GR#"});
 }
 
 TEST_F(Machines, APiecePassesNoMoreWarpsThanThereAre) {

@@ -8,8 +8,7 @@ namespace crumbtrail {
 
 void LayeredPanel::Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) {
     Panel::Init(board, type, def, val, addInfo);
-    // A pooled copy must not keep its last picture when there are more layers than pictures.
-    SetSprite(std::min(Defence, static_cast<int>(List_Sprite.size())));
+    SetSprite(Defence);
 }
 
 void LayeredPanel::Brust(Board* /*arroundRoot*/, Completion complete) {

@@ -40,7 +40,6 @@ void CakePanel::Init(Board* board, PanelType type, int def, int val, std::string
 void CakePanel::Brust(Board* arroundRoot, Completion complete) {
     if (IsCakeAbility && arroundRoot) return complete(false, this);
     LayeredPanel::Brust(arroundRoot, std::move(complete));
-    if (Defence == 0) m_Board->m_IsCakeBoard = false;
     if (Defence == 1) Defence = kSpent;
     if (CakePanel_A->CakeBrustCount()) CakePanel_A->Explode();
 }

@@ -38,17 +38,20 @@ void StelePanel::Init(Board* board, PanelType type, int def, int val, std::strin
 
 void StelePanel::SetSteleBoards(int type) {
     const Footprint shape = SteleFootprint(type).value_or(Footprint{});
+    // The tall one lists its cells column by column, the others row by row.
+    const bool byColumn = static_cast<SteleType>(type) == SteleType::Stele_2X3;
     m_ListSteleBoard.clear();
     for (int part = 0; part < shape.CellCount(); ++part) {
-        m_ListSteleBoard.push_back(MatchManager::Instance->m_ListBoard[shape.Cell(m_Board->Index(), part)]);
+        const int along = byColumn ? (part % shape.height) * shape.width + part / shape.height : part;
+        m_ListSteleBoard.push_back(MatchManager::Instance->m_ListBoard[shape.Cell(m_Board->Index(), along)]);
     }
 }
 
 void StelePanel::Brust(Board* /*arroundRoot*/, Completion /*complete*/) {
     if (std::ranges::any_of(m_ListSteleBoard, IsCovered)) return;
     PlayEffect("slate_find");
-    MissionApply();
     for (Board* cell : m_ListSteleBoard) cell->RemovePanel(this);
+    MissionApply();
     MatchManager::Instance->ScoreTextShow(DestoryScore, m_Board, ColorType::None);
 }
 
