@@ -193,7 +193,6 @@ void UI_ThreeMatch::LightStar(SceneObject& star, std::string_view sound, bool si
     PlayStarBurst(star.Position());
     if (!silent) PlayEffect(sound);
     star.SetActive(true);
-    Pulse(star, 1.7f, 0.15f, 0.2f);
 }
 
 void UI_ThreeMatch::JellyMon_Select(bool var) {
