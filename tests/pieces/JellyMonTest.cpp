@@ -68,26 +68,23 @@ TEST_F(JellyMonster, ThreeOfThemDoNotRemakeASpecialPieceForEver) {
     EXPECT_EQ(CountOf(ItemType::JellyMon), 3);
 }
 
-TEST_F(JellyMonster, DoesNotLandOnAFood) {
-    Stage stage = MonsterStage();
-    SetPiece(stage, kTarget, ItemType::Misson_Food2, ColorType::None);
-    PlayWithFullMonster(stage);
-    Tap(kHome);
-    Tap(kTarget);
-    EXPECT_FALSE(*JellyMon::JellyMon_Fly);
-    EXPECT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
-}
-
-TEST_F(JellyMonster, StaysHomeWhenAFoodHasComeIntoItsLandingCell) {
-    PlayWithFullMonster(MonsterStage());
-    Tap(kHome);
-    Tap(kTarget);
-    Wait(0.5f);
-    Cell(kTarget).GenItem(ItemType::Misson_Food2, ColorType::None);
-    Settle();
-    EXPECT_EQ(CountOf(ItemType::Misson_Food2), 1);
-    EXPECT_EQ(KindAt(kHome), ItemType::JellyMon);
-    EXPECT_EQ(MonsterAt(kHome).m_EatCnt, 0);
+TEST_F(JellyMonster, StaysHomeWhenItJumpsOntoAFoodOrAFoodComesIntoItsLandingCell) {
+    for (const bool foodFirst : {true, false}) {
+        SCOPED_TRACE(foodFirst ? "a food at the target" : "a food arriving in mid-jump");
+        Stage stage = MonsterStage();
+        if (foodFirst) SetPiece(stage, kTarget, ItemType::Misson_Food2, ColorType::None);
+        PlayWithFullMonster(stage);
+        Tap(kHome);
+        Tap(kTarget);
+        EXPECT_TRUE(*JellyMon::JellyMon_Fly);
+        Wait(0.5f);
+        if (!foodFirst) Cell(kTarget).GenItem(ItemType::Misson_Food2, ColorType::None);
+        Settle();
+        EXPECT_EQ(CountOf(ItemType::Misson_Food2), 1);
+        ASSERT_EQ(KindAt(kHome), ItemType::JellyMon);
+        EXPECT_EQ(MonsterAt(kHome).m_EatCnt, 0);
+        EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+    }
 }
 
 TEST_F(JellyMonster, ARestartInMidJumpLeavesNothingBehind) {

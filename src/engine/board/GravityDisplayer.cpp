@@ -89,7 +89,7 @@ Routine GravityDisplayer::RunAnimation(Vec3 travel, Trail trail) {
 Routine GravityDisplayer::Co_Fade() {
     const float start = target->m_Color.a;
     for (float time = 0; time < kFadeTime; time += Time::Delta()) {
-        SetOpacity(start * (1 - time / kFadeTime));
+        if (!m_Board->IsPanelFixed()) SetOpacity(start * (1 - time / kFadeTime));
         co_await NextFrame{};
     }
     SetOpacity(0);

@@ -34,8 +34,9 @@ void Resettle(ItemRef jumper, Board* target, ColorType color) {
     if (jumper) {
         Board* origin = jumper->m_Board;
         origin->ItemDestroy();
-        // A chain of abilities can let the board refill before the smash is over, and a food that the new
-        // monster took the place of would be lost to its goal. Then it stays where it was.
+        // A food cannot be smashed, and a chain of abilities can let the board refill before the smash is
+        // over; a food that the new monster took the place of would be lost to its goal. Then it stays where
+        // it was.
         if (HoldsFood(*target)) target = origin;
     }
     if (HoldsFood(*target)) return;
@@ -123,8 +124,7 @@ void JellyMon::Select(bool selected) {
 
 void JellyMon::JellyMonDrop(Board* bd) {
     if (SwitchingTouch || JellyMon_Fly || m_BrustJellyMon == nullptr) return;
-    // A food that was landed on would be lost to its goal.
-    if (bd->Holds(ItemType::JellyMon) || HoldsFood(*bd)) return;
+    if (bd->Holds(ItemType::JellyMon)) return;
     m_BrustJellyMon->Jump(bd);
 }
 
@@ -144,6 +144,7 @@ void JellyMon::Smash(Board* target) {
     JellyMon_Fly = false;
     m_MatchMgr->m_TouchState = TouchState::Switching;
     if (m_Board->m_IsJamBoard) target->JamPanelCreate(0);
+    Animation_Stop();
     m_EatCnt = 0;
     SetColor(GetColorRandom(false));
     m_AbilityMgr->Ability_JellyMon(target, kSmashRange, [self = ItemRef(this), target, color = m_Color] {

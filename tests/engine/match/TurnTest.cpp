@@ -168,6 +168,18 @@ TEST_F(Turn, BonusTimeEndsWhenNoPieceIsLeftToTurn) {
     EXPECT_EQ(News(), Told{"clear"});
 }
 
+TEST_F(Turn, AGoalRaisedAgainInBonusTimeLeavesTheStageWon) {
+    Stage stage = StageOf({"  R", "RRB"});
+    stage.missionInfo.front().count = 3;
+    Play(stage);
+    Drag({2, 0}, {2, 1});
+    ASSERT_TRUE(WaitUntil([] { return Match().m_MatchState == MatchState::BonusTime; }));
+    // As when a mystery piece turns into something that a goal counts.
+    Missions().List_MsInfo_PC.front().count = 1;
+    Settle();
+    EXPECT_EQ(News(), Told{"clear"});
+}
+
 TEST_F(Turn, ADeadBoardIsShuffledAndAHopelessOneIsLost) {
     Play(StageOf({"GYBG"}));
     Move({8, 8}, {7, 8});
