@@ -58,9 +58,6 @@ void ItemManager::OnCreate() {
 void ItemManager::Init() {
     // The other three kinds, and every `Create`, carry over from the stage before.
     for (SpawnCounter* counter : {&Spiral, &Donut, &TimeBomb}) counter->Interval = counter->SpawnCnt = 0;
-}
-
-void ItemManager::LoadTables() {
     if (!m_MysteryData) m_MysteryData.emplace(DataManager::LoadMysteryData()).InitTotal();
     if (m_S_TreeData) return;
     m_S_TreeData = DataManager::LoadSTreeData();

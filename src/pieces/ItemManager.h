@@ -33,11 +33,9 @@ public:
     static ColorType ColorFor(ItemType type, ColorType wanted);
 
     void OnCreate() override;
-    /// At a stage start.
+    /// At a stage start; also loads either weight table that is not loaded yet. Throws a `DataError` for a
+    /// broken mystery table.
     void Init();
-    /// Loads the two weight tables unless that has been done. Throws a `DataError` for a broken mystery
-    /// table.
-    void LoadTables();
     /// Hands every plain piece back to the pool.
     void Init_ObjectPool_Item();
     /// An active copy on the play field, not yet initialised. Null for a kind that the table lacks.

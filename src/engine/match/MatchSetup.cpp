@@ -73,11 +73,6 @@ void MatchManager::FailToLoad(int stage, const DataError& error) {
 
 void MatchManager::StartGame(Stage stage) {
     LogInfo("게임 시작 버튼 클릭");
-    try {
-        ItemManager::Instance->LoadTables();
-    } catch (const DataError& error) {
-        return FailToLoad(m_StageIndex, error);
-    }
     EndLastPlay();
     ObjectPool::Instance->Restore_All();
     GameField->SetActive(true);
@@ -87,7 +82,11 @@ void MatchManager::StartGame(Stage stage) {
 
     StepInit();
     VariableInit();
-    ItemManager::Instance->Init();
+    try {
+        ItemManager::Instance->Init();
+    } catch (const DataError& error) {
+        return FailToLoad(m_StageIndex, error);
+    }
     m_UIMgr->UI_Init();
     MissionManager::Instance->MissionSetting(m_CSD);
     const bool waitsForPopup = m_UIMgr->ShowMissionPop(m_CSD);

@@ -41,7 +41,8 @@ void VerticalActor::MoveBy(int distance, float seconds) {
 
 void VerticalActor::Rest() {
     KillTweenGroup(this);
-    Object().SetLocalPosition(m_StartPos);
+    // The origin stands for "no place kept", like the spring's zero scale.
+    if (m_StartPos != Vec3{0}) Object().SetLocalPosition(m_StartPos);
 }
 
 void Jump::OnCreate() {

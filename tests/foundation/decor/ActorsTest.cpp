@@ -29,6 +29,16 @@ TEST_F(ActorsTest, AHopLandsWhereItBeganAndOneCutShortIsPutBack) {
     EXPECT_EQ(rabbit.LocalPosition(), (Vec3{5, 20, 0}));
     EXPECT_EQ(rabbit.LocalScale(), Vec2{1});
     EXPECT_FALSE(jump.IsPlay());
+
+    // One kept at the origin has no place to go back to, and stops where it was cut short.
+    SceneObject& duck = Root().AddChild("Duck");
+    Dounce& bob = duck.Add<Dounce>();
+    bob.Actor();
+    Wait(1.6f);
+    duck.SetActive(false);
+    Wait(1);
+    EXPECT_LT(duck.LocalPosition().y, -1);
+    EXPECT_FALSE(bob.IsPlay());
 }
 
 TEST_F(ActorsTest, TheManagerPlaysOnlyActorsNearTheCamera) {

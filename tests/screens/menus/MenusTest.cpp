@@ -134,8 +134,6 @@ TEST_F(Menus, TheGuideClosesAfterItsNinthPageAndStartsOver) {
     Open("HowToPlay", Popup::HowToPlay);
     for (int page = 1; page <= 9; ++page) {
         EXPECT_TRUE(Says(std::to_string(page) + "/9") && Says(LocalText(23 + page))) << page;
-        // The last page's button closes the guide, so it does not say Next.
-        EXPECT_EQ(Says(LocalText(23)), page < 9) << page;
         for (const char* moment : {"_a", "_b", "_c"}) {
             Wait(moment[1] == 'a' ? 0.5f : 1.25f);
             Picture("guide_" + std::to_string(page) + moment);

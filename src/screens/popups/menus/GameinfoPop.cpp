@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "foundation/sound/SoundManager.h"
-#include "foundation/tables/TextLocalization.h"
 #include "screens/kit/PopupCard.h"
 #include "screens/popups/menus/GuideScenes.h"
 
@@ -12,8 +11,6 @@ namespace {
 
 constexpr int kFirstPageText = 24;
 constexpr int kNextText = 23;
-/// The last page's button closes the guide, and says so.
-constexpr int kDoneText = 241;
 
 }  // namespace
 
@@ -29,9 +26,8 @@ void GameinfoPop::Build(SceneObject& popup) {
     }
     AddPlate(popup, "pill_dark", {0, -374}, {120, 46});
     pop.nowpagelabel = &AddLabel(popup, "", OutlinedText(28), {0, -373}, {100, 40});
-    Button& next = AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, kNextText,
-                             [&pop] { pop.NextPage(); });
-    pop.nextcaption = next.Object().GetInChildren<Label>()->Object().Get<TextLocalization>();
+    AddButton(popup, "Next", ButtonColor::Green, {0, card.bottom}, kWideButton, kNextText,
+              [&pop] { pop.NextPage(); });
 }
 
 void GameinfoPop::NextPage() {
@@ -45,8 +41,6 @@ void GameinfoPop::ShowPage(int page) {
     nowpage = page;
     infopage[page]->SetActive(true);
     nowpagelabel->SetText(fmt::format("{}/{}", page + 1, infopage.size()));
-    nextcaption->TextIndex = page + 1 == std::ssize(infopage) ? kDoneText : kNextText;
-    nextcaption->Localize();
 }
 
 }  // namespace crumbtrail

@@ -7,7 +7,6 @@
 namespace crumbtrail {
 
 class Label;
-class TextLocalization;
 
 /// The guide: how to play, page by page.
 class GameinfoPop : public BackClickPop {
@@ -16,7 +15,7 @@ public:
 
     void Init() override { ShowPage(0); }
     void BackButtonClick() override { ChildPop().MoveToTop(); }
-    /// Closes after the last page, where the button says OK.
+    /// Closes after the last page.
     void NextPage();
 
 private:
@@ -25,7 +24,6 @@ private:
     std::vector<SceneObject*> infopage;
     int nowpage = 0;
     Label* nowpagelabel = nullptr;
-    TextLocalization* nextcaption = nullptr;
 };
 
 }  // namespace crumbtrail

@@ -50,8 +50,8 @@ void OptionPop::Init() {
 }
 
 void OptionPop::OnRevealed() {
-    Init();
-    if (std::exchange(m_CouponJustGranted, false)) ShowInCouponField(kCouponAccepted);
+    // The language may have changed meanwhile; the field keeps what was typed in it.
+    lb_InputField->SetHint(LocalText(m_CouponAnswer));
 }
 
 void OptionPop::AfterClose() {
@@ -139,11 +139,12 @@ void OptionPop::GrantCoupon() {
     Data().AddGold(kCouponGold);
     Data().Set(&GameData::isUsedFacebookCoupon, true);
     if (GameManager::Instance->GetGameState() == GAMESTATE::WorldMap) WorldMapUI::instance->GoldRefresh();
-    m_CouponJustGranted = true;
+    ShowInCouponField(kCouponAccepted);
 }
 
 // As the field's hint, so that the player need not erase an answer to try again.
 void OptionPop::ShowInCouponField(int textNumber) {
+    m_CouponAnswer = textNumber;
     lb_InputField->SetText({});
     lb_InputField->SetHint(LocalText(textNumber));
 }

@@ -17,7 +17,6 @@ public:
     static void Build(SceneObject& popup);
 
     void Init() override;
-    /// The language may have changed.
     void OnRevealed() override;
     void AfterClose() override;
     void BackButtonClick() override { ParentPop().MoveToBottom(); }
@@ -54,7 +53,7 @@ private:
     SpriteRenderer* bgsound_off = nullptr;
     TextInput* lb_InputField = nullptr;
     Label* lb_fbLink = nullptr;
-    bool m_CouponJustGranted = false;
+    int m_CouponAnswer = 0;  ///< The number of the text in the coupon field.
 };
 
 /// Shows `option` when the button on its own object is clicked.
