@@ -12,8 +12,7 @@ constexpr float kDuration = 0.8f;
 constexpr float kPassOnTime = 0.15f * kDuration;
 constexpr float kFadeTime = 0.3f;
 constexpr float kTravel = 0.52f;
-/// In front of the whole board.
-constexpr Vec3 kOffset{0, 0, -10};
+constexpr Vec3 kOffset{0, 0, GravityDisplayer::kArrowDepth};
 
 /// By `DROP_DIR`.
 constexpr const char* kDropDirections[] = {"drop_arrow_u", "drop_arrow_d", "drop_arrow_l", "drop_arrow_r"};
@@ -24,6 +23,8 @@ const Curve kPositionCurve{{0, 0}, {0.4f, 0.3f}, {1, 1}};
 
 GravityDisplayer& GravityDisplayer::AddTo(SceneObject& cell) {
     SpriteRenderer& arrow = cell.AddChild("DropArrow").Add<SpriteRenderer>();
+    // A hole plays its arrow like every cell, but shows the scenery through it (see `EmptyPanel`).
+    arrow.m_Maskable = true;
     auto& displayer = cell.Add<GravityDisplayer>();
     displayer.target = &arrow;
     displayer.m_Board = cell.Get<Board>();

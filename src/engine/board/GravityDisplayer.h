@@ -16,6 +16,9 @@ class SpriteRenderer;
 /// own feeds, so that they run as a wave.
 class GravityDisplayer : public Component {
 public:
+    /// How far in front of its cell an arrow is drawn: before the whole board.
+    static constexpr float kArrowDepth = -10;
+
     /// Gives an arrow to an object that has its `Board` already.
     static GravityDisplayer& AddTo(SceneObject& cell);
     /// The way that an arrow travels.

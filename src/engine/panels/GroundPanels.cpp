@@ -1,6 +1,7 @@
 #include "engine/panels/GroundPanels.h"
 
 #include "engine/board/Board.h"
+#include "engine/board/GravityDisplayer.h"
 #include "engine/panels/machines/Portal.h"
 #include "platform/draw/SpriteRenderer.h"
 
@@ -17,6 +18,10 @@ void DefaultPanel::SetSprite(int /*def*/) {
 
 Panel& EmptyPanel::AddTo(SceneObject& object) {
     AddCellMask(object).SetLocalZ(kGroundMaskDepth - DepthOf(PanelType::Default_Empty));
+    // A hole is a gap in the board, often the scenery beyond its outline: the drop arrows that cross it are
+    // cut away with the pieces that pass over it.
+    AddCellMask(object).SetLocalZ(GravityDisplayer::kArrowDepth + kGroundMaskDepth -
+                                  DepthOf(PanelType::Default_Empty));
     return object.Add<EmptyPanel>();
 }
 

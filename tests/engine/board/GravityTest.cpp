@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/StageTest.h"
@@ -204,6 +205,21 @@ TEST_F(Gravity, ArrowsRunDownTheChainPastWallsUntilAPieceIsPressed) {
     Wait(0.3f);
     Start(stage);
     EXPECT_EQ(ArrowAt({0, 0}), 0) << "a new stage starts without the arrows of the last";
+}
+
+TEST_F(Gravity, AnArrowOverAHolePlaysButLeavesTheSceneryInSight) {
+    const Stage stage = StageOf({"R", " ", "G"});
+    Start(stage);
+    const Vec2 hole = PointAt({0, 1});
+    const Pixel background = Screenshot::Take({180, 320}).At(hole);
+    Match().ShowGravity();
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        brightest = std::max(brightest, ArrowAt({0, 1}));
+        ASSERT_EQ(Screenshot::Take({180, 320}).At(hole), background) << "frame " << frame;
+    }
+    EXPECT_GT(brightest, 0.5f) << "the wave runs through the hole";
 }
 
 TEST_F(Gravity, TheArrowWaveEndsBetweenCellsThatFeedEachOther) {
