@@ -68,6 +68,31 @@ TEST_F(JellyMonster, ThreeOfThemDoNotRemakeASpecialPieceForEver) {
     EXPECT_EQ(CountOf(ItemType::JellyMon), 3);
 }
 
+TEST_F(JellyMonster, EatsALineThatFormedBesideItWhileAButterflyFlewToIt) {
+    // The monster's cell is the one without jam, so the butterfly from the jam flies there. While it is on
+    // its way, and the cell is held for its landing, two oranges fall in on either side of the monster.
+    constexpr CellAt kMonster{1, 1}, kButterfly{4, 1};
+    Stage stage = StageOf({"O.O", "YOY.P"});
+    SetPiece(stage, kMonster, ItemType::JellyMon);
+    SetPiece(stage, kButterfly, ItemType::Butterfly, ColorType::BLUE);
+    AddGoal(stage, MissionType::Jam, MissionKind::Jam, 50);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const bool hole = stage.panels[cell].listinfo.front().paneltype == PanelType::Default_Empty;
+        if (cell != CellIndex(kMonster.x, kMonster.y) && !hole) AddPanel(stage, cell, PanelType::Jam);
+    }
+    Play(stage);
+    for (const CellAt at : {kButterfly, CellAt{0, 1}, CellAt{2, 1}})
+        Cell(at).Brust(false, 0, true, false, ItemType::None);
+    Match().SetStep(StepType::Matching);
+    Wait(0.5f);
+    EXPECT_TRUE(Cell(kMonster).m_ItemBrusting) << "the butterfly is still on its way";
+    EXPECT_EQ(Picture({"...", "OOO"}), (Rows{"...", "OOO"}));
+    Settle();
+
+    EXPECT_EQ(Picture({"...", "OOO"}), (Rows{"...", ".O."}));
+    EXPECT_EQ(MonsterAt(kMonster).m_EatCnt, 2);
+}
+
 TEST_F(JellyMonster, StaysHomeWhenItJumpsOntoAFoodOrAFoodComesIntoItsLandingCell) {
     for (const bool foodFirst : {true, false}) {
         SCOPED_TRACE(foodFirst ? "a food at the target" : "a food arriving in mid-jump");

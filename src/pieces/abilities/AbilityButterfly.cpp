@@ -32,6 +32,13 @@ void AddFlight(Sequence& flight, SceneObject& flyer, Vec3 way) {
         .Insert(kTime * 3 / 4, TweenMove(flyer, side / 2.f, kTime / 4).SetRelative());
 }
 
+/// A piece that a landing leaves standing, a jelly monster say, was passed over by the matching while its
+/// cell was held, and a line may have formed beside it in the meantime. A cell that the landing set bursting,
+/// falling or hitting a panel is looked at again when that ends.
+void LookAgainAfterLanding(Board* target) {
+    if (target->m_Item && !target->IsBusy()) target->m_MatchingCheck = true;
+}
+
 }  // namespace
 
 void AbilityManager::Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
@@ -65,6 +72,7 @@ void AbilityManager::Land(ItemRef flyer, Board* from, Board* target, ColorType c
         Ability_Bomb(target, flyer.Get(), 1, [target, flyer] {
             SetReserved(target, false);
             ComboHit(target);
+            LookAgainAfterLanding(target);
             if (flyer) flyer->Destroy();
         });
         return;
@@ -73,6 +81,7 @@ void AbilityManager::Land(ItemRef flyer, Board* from, Board* target, ColorType c
     if (combine == ItemType::Line_X) Ability_LineX(target, color);
     if (combine == ItemType::Line_Y) Ability_LineY(target, color);
     if (combine == ItemType::Line_C) Ability_Cross(target, color);
+    LookAgainAfterLanding(target);
     flyer->Destroy();
 }
 
