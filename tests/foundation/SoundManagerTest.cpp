@@ -52,6 +52,11 @@ TEST_F(SoundManagerTest, EveryClipThatTheGameNamesSoundsUnlikeTheOthers) {
 }
 
 TEST_F(SoundManagerTest, AnEffectStartsAtMostOnceAFrame) {
+    // Until the first frame the clock stands at 0, the time that every clip counts as last started at.
+    PlayEffect("bomb");
+    EXPECT_EQ(m_Audio->Count("bomb"), 0);
+
+    Step();
     PlayEffect("bomb");
     PlayEffect("bomb");
     PlayEffect("coin");
@@ -72,6 +77,7 @@ TEST_F(SoundManagerTest, TheStoredSwitchesSilenceIt) {
 }
 
 TEST_F(SoundManagerTest, WithEverySourceBusyAnEffectIsDroppedButMusicPlays) {
+    Step();
     for (int i = 0; i <= m_Sound->MaxSound; ++i) {
         PlayEffect("clear");
         Step();
@@ -109,6 +115,8 @@ TEST_F(SoundManagerTest, MusicFadesOutAndInAndIsNotRestarted) {
     EXPECT_EQ(LogCount("clip이 없습니다."), 1);
 }
 
+// Left to run its course beside a later request, a fade would stop the music asked for after it began, or
+// start music after a stop, and the music that it faded would loop on unheard, holding its source for good.
 TEST_F(SoundManagerTest, TheLastRequestWinsOverAFadeUnderWay) {
     using Request = void (*)(SoundManager&);
     const Request fadeOut = [](SoundManager& sound) { sound.StopBGM(true); };

@@ -18,13 +18,16 @@ public:
     void ShowRewardedAd() override { ++rewardedShown; }
     bool IsInterstitialAdReady() const override { return interstitialReady; }
     void ShowInterstitialAd() override { ++interstitialsShown; }
-    void ShowBannerAd() override { bannerShown = !removed; }
+    void ShowBannerAd() override {
+        bannerShown = !removed;
+        ++bannerShows;
+    }
     void HideBannerAd() override { bannerShown = false; }
     float BannerHeight() const override { return bannerShown ? 90 : 0; }
     void RemoveAds() override { removed = true; }
 
     bool rewardedReady = true, interstitialReady = false, bannerShown = false, removed = false;
-    int rewardedShown = 0, interstitialsShown = 0;
+    int rewardedShown = 0, interstitialsShown = 0, bannerShows = 0;
 };
 
 /// A test on the whole game, played through the pointer and the back key.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 namespace crumbtrail {
@@ -30,8 +29,9 @@ public:
 private:
     AudioSource* SourceFor(bool loop);
 
-    /// The game time of the last request.
-    std::optional<double> Nowtime;
+    /// The game time of the last request, and 0 before the first: the clock stands at 0 only until the first
+    /// frame, when the game asks for no sound yet.
+    double Nowtime = 0;
     SceneObject* m_Home;
 };
 

@@ -216,6 +216,14 @@ TEST_F(Turn, TheHintComesAfterFiveSecondsButNotWhileTheFocusPulses) {
     EXPECT_FALSE(pulses({8, 8}));
     Move({2, 0}, {2, 1});
     EXPECT_FALSE(pulses({7, 8}));
+
+    // A focus on a cell without a piece has nothing to pulse, so it holds no hint back.
+    stage.focus = {CellIndex(0, 0)};
+    Play(stage);
+    Wait(4.9f);
+    EXPECT_FALSE(pulses({8, 8}));
+    Wait(0.5f);
+    EXPECT_TRUE(pulses({5, 8}) && pulses({6, 8}) && pulses({8, 8}));
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ TEST_F(Bodies, ACakeExplodesOnceWhateverItsDefence) {
     }
 }
 
+// Each quarter goes with its only bite, so no cake is left to blow up.
+TEST_F(Bodies, ACakeEatenUpQuarterByQuarterLeavesWithoutABlast) {
+    Stage stage = StageOf({"RRGR", "..", "..", "", "    ."});
+    AddBody(stage, Cake_A, {1, 1, 1, 1});
+    AddPanel(stage, CellAt{4, 4}, Bread_Block, 5);
+    Play(stage);
+
+    MatchTopRow();
+    Hit(kQuarters[2]);
+    Hit(kQuarters[3]);
+    for (const CellAt quarter : kQuarters) EXPECT_TRUE(Cell(quarter).m_ListPanel.empty());
+    EXPECT_EQ(Layers({4, 4}, Bread_Block), 5);
+    EXPECT_EQ(Heard("bigJewel_destroy2"), 0);
+    EXPECT_TRUE(m_Errors.empty());
+}
+
 TEST_F(Bodies, TheFourthJewelChangesAsManyPlainPiecesAsThereAre) {
     Stage stage = StageOf({"RRGR", "..", "..", "", "", "", "", "", "     PPOP"});
     for (const int x : {5, 6, 8}) SetPiece(stage, {x, 8}, ItemType::Key);

@@ -51,6 +51,20 @@ TEST_F(Garage, ItsButtonsOpenTheirPopupsAndItLeadsBackToTheMap) {
     EXPECT_TRUE(WaitForPopup(Popup::Options, 2));
 }
 
+TEST_F(Garage, ItsPopupsKeepTheBannerAwayWhileTheyAreOpen) {
+    Visit(2, 0);
+    for (const int popup :
+         {Popup::GarageSale, Popup::TruckAlbum, Popup::TruckReward, Popup::BestTruck, Popup::TruckTutorial}) {
+        m_Ads->ShowBannerAd();
+        Popups().Popup_Push(popup);
+        ASSERT_TRUE(WaitForPopup(popup, 2)) << popup;
+        EXPECT_FALSE(m_Ads->bannerShown) << popup;
+        PressKey(Key::Back);
+        ASSERT_TRUE(WaitForPopup(-1, 2)) << popup;
+        EXPECT_TRUE(m_Ads->bannerShown) << popup;
+    }
+}
+
 TEST_F(Garage, ADraggedTruckIsPutDownOnFreeFloorOnlyAndEveryReleaseClicks) {
     Visit(0, 3);
     const auto& trucks = CarPortManager::Instance->m_MyFoodTruckList;

@@ -4,6 +4,7 @@
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/tables/TextLocalization.h"
 #include "platform/draw/Label.h"
+#include "platform/ui/TextInput.h"
 #include "screens/map/MapTest.h"
 #include "screens/map/WorldMapUI.h"
 
@@ -66,7 +67,8 @@ TEST_F(Menus, TheCouponPaysOnce) {
     ASSERT_TRUE(WaitForPopup(Popup::OneButton));
     Picture("coupon");
     Open("OK", Popup::Options);
-    EXPECT_TRUE(Says(LocalText(131)));
+    // The prize pop-up said it; the options come back filled afresh.
+    EXPECT_TRUE(Says(LocalText(181)));
     EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(gold + 1000));
 
     EnterMap();
@@ -75,6 +77,23 @@ TEST_F(Menus, TheCouponPaysOnce) {
     EXPECT_TRUE(Says(LocalText(183)));
     EXPECT_EQ(Popups().Top(), Popup::Options);
     EXPECT_EQ(Data().MyGold, gold + 1000);
+}
+
+TEST_F(Menus, APopupClosingOverTheOptionsFillsThemAfresh) {
+    Open("Options", Popup::Options);
+    Redeem("freshcrumbs");
+    ASSERT_TRUE(Says(LocalText(182)));
+    const TextInput& field = *Shown("CouponField")->Get<TextInput>();
+    Tap("CouponField");
+    Type("half a co");
+    ASSERT_EQ(field.Text(), "half a co");
+
+    Open("HowToPlay", Popup::HowToPlay);
+    PressKey(Key::Back);
+    ASSERT_TRUE(WaitForPopup(Popup::Options, 2));
+    EXPECT_EQ(field.Text(), "");
+    EXPECT_FALSE(Says(LocalText(182)));
+    EXPECT_TRUE(Says(LocalText(181)));
 }
 
 TEST_F(Menus, ANewLanguageShowsAtOnceAndAfterARestart) {

@@ -259,8 +259,11 @@ TEST_F(StagePopupsTest, ThePauseSwitchesSoundAndARestartNearTheEndCountsAsAFail)
     const float cardBottom = ScreenPosition((*card)->Object()).y - (*card)->Size().y / 2;
     for (const char* part : {"FreeCoin", "FreeCoinList"})
         EXPECT_GT(ScreenPosition(*Shown(part)).y - 62, cardBottom);
+    // The pause pop-up puts the banner back as it closes, and the map takes it away again.
+    const int shows = m_Ads->bannerShows;
     Tap("Quit");
     AwaitMap();
+    EXPECT_EQ(m_Ads->bannerShows, shows + 1);
     EXPECT_FALSE(m_Ads->bannerShown);
     Launch();
     EXPECT_FALSE(SoundManager::Instance()->isEffect);

@@ -27,6 +27,11 @@ bool CanBeBitten(const Board* cell) {
     return quarter && quarter->Defence > 0;
 }
 
+bool IsSpent(const Board* cell) {
+    const CakePanel* quarter = cell->GetPanel<CakePanel>();
+    return quarter && quarter->Defence == kSpent;
+}
+
 }  // namespace
 
 void CakePanel::Init(Board* board, PanelType type, int def, int val, std::string_view addInfo) {
@@ -49,7 +54,11 @@ void CakePanel::OnLayerLost(Vec3 place) {
 }
 
 bool CakePanel::CakeBrustCount() {
-    const bool eaten = ++CakeBrustCnt >= kBites || std::ranges::none_of(BodyCells(), CanBeBitten);
+    // Spent quarters would stand on their cells for good if nothing else were left to bite. A cake whose
+    // every quarter was eaten up by the cell is simply gone.
+    const std::array<Board*, 4> cells = BodyCells();
+    const bool stuck = std::ranges::none_of(cells, CanBeBitten) && std::ranges::any_of(cells, IsSpent);
+    const bool eaten = ++CakeBrustCnt >= kBites || stuck;
     PlayEffect(eaten ? "bigJewel_destroy2" : "bigJewel_destroy1");
     return eaten;
 }

@@ -8,7 +8,7 @@
 namespace crumbtrail {
 
 /// A quarter of a cake. The four are eaten together: the eighth bite, or the last that the cake can take,
-/// blows it up across the whole board.
+/// blows it up across the whole board. Quarters that are eaten up to nothing leave without a blast.
 class CakePanel : public LayeredPanel {
 public:
     /// The explosion is spreading.

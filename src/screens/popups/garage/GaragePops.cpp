@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "screens/GameAdvertising.h"
 #include "screens/kit/Motion.h"
 #include "screens/kit/PopupCard.h"
 #include "screens/popups/Popup_Manager.h"
@@ -17,10 +18,12 @@ constexpr int kFirstTruckName = 580;
 constexpr int kOkText = 241;
 
 /// They open as the pause pop-up does, though of its set-up only the count of a return from the background
-/// applies: they have none of its labels or switches.
+/// applies: they have none of its labels or switches. Like it, they keep the banner away while they are open.
 class GaragePop : public NormalPop {
 public:
     void Init() override { PausePop::ResumeChance(); }
+    void OnEnable() override { HideBanner(); }
+    void OnDisable() override { ShowBanner(); }
 };
 
 class TruckRewardPop : public GaragePop {

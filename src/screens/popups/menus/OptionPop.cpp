@@ -50,8 +50,8 @@ void OptionPop::Init() {
 }
 
 void OptionPop::OnRevealed() {
-    // The language may have changed meanwhile; the field keeps what was typed in it.
-    lb_InputField->SetHint(LocalText(m_CouponAnswer));
+    // Whatever closed over it, it is filled afresh: in the language now chosen, with an empty coupon field.
+    Init();
 }
 
 void OptionPop::AfterClose() {
@@ -144,7 +144,6 @@ void OptionPop::GrantCoupon() {
 
 // As the field's hint, so that the player need not erase an answer to try again.
 void OptionPop::ShowInCouponField(int textNumber) {
-    m_CouponAnswer = textNumber;
     lb_InputField->SetText({});
     lb_InputField->SetHint(LocalText(textNumber));
 }

@@ -53,7 +53,6 @@ private:
     SpriteRenderer* bgsound_off = nullptr;
     TextInput* lb_InputField = nullptr;
     Label* lb_fbLink = nullptr;
-    int m_CouponAnswer = 0;  ///< The number of the text in the coupon field.
 };
 
 /// Shows `option` when the button on its own object is clicked.

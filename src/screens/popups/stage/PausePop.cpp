@@ -37,13 +37,12 @@ void PausePop::ShowSwitches() {
 }
 
 void PausePop::OnEnable() {
-    m_Quitting = false;
     HideBanner();
 }
 
+// Also after a quit: the map puts the banner away again as it comes up.
 void PausePop::OnDisable() {
-    // The banner must not follow the player onto the map.
-    if (!m_Quitting) ShowBanner();
+    ShowBanner();
 }
 
 void PausePop::resumeClick() {
@@ -59,7 +58,6 @@ void PausePop::moveToGameinfo() {
 }
 
 void PausePop::QuitClick() {
-    m_Quitting = true;
     GiveUpToMap(Object());
     MatchManager::Instance->Analytics_GameEnd(false);
 }

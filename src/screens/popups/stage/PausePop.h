@@ -32,8 +32,6 @@ public:
 
 private:
     void ShowSwitches();
-
-    bool m_Quitting = false;
 };
 
 }  // namespace crumbtrail
