@@ -8,7 +8,6 @@
 #include "editor/layout/CountText.h"
 #include "editor/palette/CompManager.h"
 #include "foundation/common/DataError.h"
-#include "foundation/stage/checks/StageChecks.h"
 #include "platform/draw/Label.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -153,12 +152,8 @@ void EditorManager::NewStage() {
 }
 
 void EditorManager::PlayGame() {
+    // The editor reads the file again on the way back, so unsaved work would be lost.
     if (!SaveStage()) return;
-    try {
-        CheckPlayable(CSD);
-    } catch (const DataError& error) {
-        return Report(fmt::format("Saved, but it cannot be played: {}", error.what()), true);
-    }
     // The scene lives to the end of the frame, and its cells must not paint from an empty palette.
     Object().SetActive(false);
     CompManager::Destory_Comp();

@@ -20,7 +20,6 @@
 namespace crumbtrail {
 namespace {
 
-constexpr int kTestBoosters = 9;
 /// Over every pop-up, so that the way back is never blocked.
 constexpr int kReturnButtonDepth = 10 * kPopupDepth;
 
@@ -34,8 +33,6 @@ public:
         if (!game.IsLoaded()) return;
         SetEnabled(false);
         Popup_Manager::INSTANCE().Init();
-        for (int booster = 0; booster < kBoosterCount; ++booster)
-            game.m_GameData.SetBoosters(booster, kTestBoosters);
         game.GameStart(m_Stage);
     }
 
@@ -44,7 +41,8 @@ private:
 };
 
 void BuildTestPlay(SceneObject& root, int stage) {
-    // A player who has played before, or the game would start its first stage instead.
+    // A throw-away player: what a draft scores, earns or spends must never reach a real save. One who has
+    // played before, or the game would start its first stage instead.
     CurrentDevices().preferences = std::make_shared<PreferenceStore>();
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
     SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(TableDataManager::Language::EN));

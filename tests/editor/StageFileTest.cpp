@@ -4,6 +4,7 @@
 #include "editor/StageFile.h"
 #include "platform/system/Files.h"
 #include "platform/system/Resources.h"
+#include "screens/popups/Popup_Manager.h"
 
 namespace crumbtrail {
 namespace {
@@ -71,21 +72,30 @@ TEST_F(StageFileTest, AFileThatIsNoStageIsReportedAndOnlyNewReplacesIt) {
     }
 }
 
-TEST_F(StageFileTest, AFailedSaveIsShownAsFailed) {
+TEST_F(StageFileTest, AFailedSaveIsShownAsFailedAndKeepsTheWorkOnTheGrid) {
     ASSERT_FALSE(WriteWholeFile(m_Folder.Path() / "C", "a file where the set's folder should be"));
     Open();
-    Click(Named("Save"));
-    EXPECT_THAT(Status(), HasSubstr("Not saved"));
+    Pick(PanelType::Bread_Block, 2);
+    Paint({40});
+    for (const char* button : {"Save", "Play"}) {
+        SCOPED_TRACE(button);
+        Click(Named(button));
+        ASSERT_EQ(m_Runtime->SceneName(), "EditorMode");
+        EXPECT_THAT(Status(), HasSubstr("Not saved"));
+        EXPECT_EQ(Cell(40), "Default_Full Bread_Block:2 | None None");
+    }
 }
 
-TEST_F(StageFileTest, UnfinishedWorkIsSavedButNotPlayed) {
+TEST_F(StageFileTest, UnfinishedWorkIsSavedAndItsPlayStopsAtTheGamesOwnCheck) {
     Open();
     Pick(PanelType::Cake_B, 3);
     Paint({40});
     Click(Named("Play"));
-    EXPECT_EQ(m_Runtime->SceneName(), "EditorMode");
-    EXPECT_THAT(Status(), HasSubstr("the cake is missing"));
-    Open();
+    ASSERT_TRUE(WaitUntil([this] { return LogCount("the cake is missing") > 0; }));
+    ASSERT_TRUE(WaitUntil([] { return Popup_Manager::INSTANCE().Top() == Popup::Notice; }));
+    Click(Named("GoToEditor"));
+    Step();
+    ASSERT_EQ(m_Runtime->SceneName(), "EditorMode");
     EXPECT_EQ(Cell(40), "Default_Full Cake_B:3 | None None");
 }
 

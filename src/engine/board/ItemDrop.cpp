@@ -49,9 +49,7 @@ Routine ItemDrop::Co_ItemDrop(Item* item, Vec3 destination, bool Create, bool si
     while (true) {
         position = object.Position() + direction * (Time::Delta() * Accelerate());
         distance = glm::distance(position, destination);
-        // A long frame can carry the piece past a destination that does not lie along `drop_Dir`.
-        const bool arrived =
-            Arrive(drop_Dir, position, destination) || glm::dot(destination - position, direction) <= 0;
+        const bool arrived = Arrive(drop_Dir, position, destination);
         if (arrived || distance > kLostDistance || (!bd && distance <= kLeavingDistance)) break;
         object.SetPosition(position);
         co_await NextFrame{};

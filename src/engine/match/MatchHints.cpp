@@ -83,12 +83,12 @@ bool MatchManager::Reshuffle() {
     for (int pass = 0; pass < kMostShufflePasses; ++pass) {
         for (Board* cell : m_ListBoard) {
             if (!cell->IsItemExist() || !cell->Holds(ItemType::Normal)) continue;
+            // With few colours every one of them may match here; then the line stands, as one that the
+            // stage's own layout leaves does.
             int tries = 0;
             do {
                 cell->m_Item->SetColorRandomOther();
             } while (!cell->FindMatchesAround(2).empty() && ++tries < kMostRecolorsPerCell);
-            // With few colours every one of them may match here; then the match bursts once play goes on.
-            cell->m_MatchingCheck = tries == kMostRecolorsPerCell;
         }
         if (!ShufflingCheck()) return true;
     }

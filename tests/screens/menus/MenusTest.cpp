@@ -64,6 +64,7 @@ TEST_F(Menus, TheCouponPaysOnce) {
     EXPECT_TRUE(Says(LocalText(182)));
 
     Redeem(m_Settings->couponCode);
+    Tap("Redeem");  // Again, before the reward is up.
     ASSERT_TRUE(WaitForPopup(Popup::OneButton));
     Picture("coupon");
     Open("OK", Popup::Options);

@@ -200,6 +200,25 @@ TEST_F(ServerTest, AnUnusableRestoreChangesNothing) {
     }
 }
 
+TEST_F(ServerTest, ARestoredPlayerGoesOnFromTheAchievementsOfTheRestoredState) {
+    TableDataManager::Instance()->m_achivement = {{.type = AchievementType::Star, .value = 10},
+                                                  {.type = AchievementType::Star, .value = 20},
+                                                  {.type = AchievementType::Star, .value = 30}};
+    Game().RefreshAchievements();
+    auto state = nlohmann::json::parse(ToJson(Data()));
+    state.update({{"LoginChk", true}, {"AcvStarIndex", 1}});
+    WillAnswer(RestoreAnswer(*PackBackup(state.dump())));
+    Server().Req_userDataRestore("me");
+    ASSERT_THAT(m_Screens.Take(), testing::Contains("notice " + LocalText(195)));
+
+    // The restored state has passed 10 stars already; 15 reach no further threshold.
+    Game().GPGS_AchivenmentCompare(AchievementType::Star, 15);
+    EXPECT_EQ(Data().AcvStarIndex, 1);
+    Game().GPGS_AchivenmentCompare(AchievementType::Star, 20);
+    EXPECT_EQ(Data().AcvStarIndex, 2);
+    EXPECT_EQ(Game().AcvNextStar, 30);
+}
+
 TEST_F(ServerTest, NothingIsSentToAPeerThatCannotProveWhoItIs) {
     for (const bool wrongName : {false, true}) {
         if (wrongName) {

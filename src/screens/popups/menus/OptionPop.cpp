@@ -130,8 +130,12 @@ void OptionPop::CpApply() {
     OneButtonPopup::NoticeIndex = kCouponAccepted;
     OneButtonPopup::Count = kCouponGold;
     OneButtonPopup::ImageName = std::string("gold_01");
-    // Set, not added to: a second press before the pop-up is up must not pay twice.
-    OneButtonPopup::OKButtonAction = Action([this] { GrantCoupon(); });
+    // Added to what the OK button does, not put in its place. A second press cannot add the reward twice: the
+    // pop-up's shade takes the pointer from the options as soon as it is pushed.
+    OneButtonPopup::OKButtonAction = [this, before = std::move(*OneButtonPopup::OKButtonAction)] {
+        if (before) before();
+        GrantCoupon();
+    };
     Popup_Manager::INSTANCE().Popup_Push(Popup::OneButton);
 }
 
