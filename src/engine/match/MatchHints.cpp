@@ -83,12 +83,13 @@ bool MatchManager::Reshuffle() {
     for (int pass = 0; pass < kMostShufflePasses; ++pass) {
         for (Board* cell : m_ListBoard) {
             if (!cell->IsItemExist() || !cell->Holds(ItemType::Normal)) continue;
-            // With few colours every one of them may match here; then the line stands, as one that the
-            // stage's own layout leaves does.
             int tries = 0;
             do {
                 cell->m_Item->SetColorRandomOther();
             } while (!cell->FindMatchesAround(2).empty() && ++tries < kMostRecolorsPerCell);
+            // With few colours every one of them may match here. Then the line goes once play goes on, rather
+            // than stand before the player as a match that the board missed.
+            if (tries == kMostRecolorsPerCell) cell->m_MatchingCheck = true;
         }
         if (!ShufflingCheck()) return true;
     }

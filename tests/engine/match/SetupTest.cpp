@@ -1,5 +1,6 @@
 #include "engine/StageTest.h"
 #include "pieces/ItemManager.h"
+#include "pieces/collectables/JellyMon.h"
 #include "platform/system/Resources.h"
 #include "support/ScratchFolder.h"
 
@@ -53,6 +54,28 @@ TEST_F(StageSetup, RandomPiecesStartWithAMoveAndNoMatchAndGivenOnesStay) {
         for (int cell = 3; cell < kCellCount; ++cell) {
             ASSERT_TRUE(Match().m_ListBoard[cell]->FindMatchesAround(2).empty());
         }
+    }
+}
+
+TEST_F(StageSetup, AShuffleThatCannotHelpAMatchAtSomeCellLetsItGoWhenPlayBegins) {
+    // Red, yellow and green are the only colours, and the blue piece lies beside two monsters of each, which
+    // the shuffle leaves as they are: whatever it makes of the piece forms a line. The four pieces below
+    // leave no move, and the shuffle can make one of them.
+    Stage stage = StageOf({"  G", "  G", "RRBYY", "", "RYR", "  Y", "", "", ""});
+    for (const CellAt at :
+         {CellAt{2, 0}, CellAt{2, 1}, CellAt{0, 2}, CellAt{1, 2}, CellAt{3, 2}, CellAt{4, 2}})
+        SetPiece(stage, at, ItemType::JellyMon);
+    stage.appearColor = {true, true, true};
+    for (int play = 0; play < 5; ++play) {
+        Play(stage);
+        ASSERT_EQ(Match().m_MatchState, MatchState::Playing);
+        int eaten = 0;
+        for (Board* cell : Match().m_ListBoard) {
+            if (const auto* monster = dynamic_cast<const JellyMon*>(cell->m_Item)) eaten += monster->m_EatCnt;
+            EXPECT_TRUE(!cell->Holds(ItemType::Normal) || cell->FindMatchesAround(2).empty())
+                << "a line stands at " << cell->X << "," << cell->Y;
+        }
+        EXPECT_EQ(eaten, 1) << "a monster ate the piece in the middle";
     }
 }
 
