@@ -112,6 +112,33 @@ TEST_F(JellyMonster, StaysHomeWhenItJumpsOntoAFoodOrAFoodComesIntoItsLandingCell
     }
 }
 
+TEST_F(JellyMonster, TheNewMonsterMatchesWithWhatStillStandsBesideIt) {
+    // Nothing falls here. Beside the landing cell a red monster, which the smash cannot break, and a red
+    // piece beyond its reach; the new monster, which can only be red, makes three with them.
+    constexpr CellAt kFar{0, 0}, kLanding{2, 6}, kRed{0, 6};
+    struct Case {
+        const char* name;
+        CellAt home, target;
+    };
+    for (const auto& [name, home, target] :
+         {Case{"landing beside them", kFar, kLanding}, Case{"staying home beside them", kLanding, kFar}}) {
+        SCOPED_TRACE(name);
+        Stage stage = StageOf({"G", "#", "", "", "", "", "RRGB", "####"});
+        SetPiece(stage, {1, 6}, ItemType::JellyMon);
+        SetPiece(stage, home, ItemType::JellyMon);
+        if (target == kFar) SetPiece(stage, target, ItemType::Misson_Food2, ColorType::None);
+        Play(stage);
+        Match().m_AppearColor = {ColorType::RED};
+        MonsterAt(home).CopyJellyMon(JellyMon::MaxEatCnt);
+        Tap(home);
+        Tap(target);
+        Settle();
+        ASSERT_EQ(KindAt(kLanding), ItemType::JellyMon);
+        EXPECT_EQ(MonsterAt(kLanding).m_Color, ColorType::RED);
+        EXPECT_EQ(KindAt(kRed), ItemType::None) << "the line was left standing";
+    }
+}
+
 TEST_F(JellyMonster, ARestartInMidJumpLeavesNothingBehind) {
     PlayWithFullMonster(MonsterStage());
     Tap(kHome);
