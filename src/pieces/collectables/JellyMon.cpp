@@ -110,7 +110,8 @@ Routine JellyMon::Co_Tutorial_323_11() {
 
 void JellyMon::OnRelease() {
     Item::OnRelease();
-    if (!m_MatchMgr->IsAtRest() || m_MatchMgr->m_TouchState == TouchState::CashItemUse) return;
+    // A tap that spent a booster on this cell has set the booster's move going by now, so it selects nothing.
+    if (!m_MatchMgr->IsAtRest()) return;
     if (SwitchingTouch || !m_IsFull() || JellyMon_Fly) return;
     Select(m_BrustJellyMon == nullptr);
 }
