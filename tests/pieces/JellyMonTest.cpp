@@ -1,6 +1,7 @@
 #include "engine/GoalStageTest.h"
 #include "pieces/collectables/JellyMon.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 
 namespace crumbtrail {
 namespace {
@@ -136,6 +137,31 @@ TEST_F(JellyMonster, TheNewMonsterMatchesWithWhatStillStandsBesideIt) {
         ASSERT_EQ(KindAt(kLanding), ItemType::JellyMon);
         EXPECT_EQ(MonsterAt(kLanding).m_Color, ColorType::RED);
         EXPECT_EQ(KindAt(kRed), ItemType::None) << "the line was left standing";
+    }
+}
+
+TEST_F(JellyMonster, AHintThatPulsesThroughAJumpEndsWithTheTurn) {
+    // The only move is the top row's, with the monster in it; the monster lands where nothing falls, so
+    // the new one may well be the same object, handed out again by the pool.
+    constexpr CellAt kLanding{1, 6};
+    Stage stage = StageOf({"RRGR", "####", "", "", "", "", "YGB", "###", ""});
+    SetPiece(stage, kHome, ItemType::JellyMon);
+    PlayWithFullMonster(stage);
+    Wait(6);
+    const auto pulsing = [](CellAt at) { return IsTweening(Cell(at).m_Item->Object()); };
+    ASSERT_TRUE(pulsing({1, 0}) && pulsing({3, 0}));
+    Tap(kHome);
+    Tap(kLanding);
+    Wait(0.5f);
+    EXPECT_TRUE(pulsing({1, 0})) << "the hint stays until the turn moves on";
+    Settle();
+
+    ASSERT_EQ(KindAt(kLanding), ItemType::JellyMon);
+    for (const Board* cell : Match().m_ListBoard) {
+        if (!cell->m_Item) continue;
+        SCOPED_TRACE(testing::Message() << cell->X << ", " << cell->Y);
+        EXPECT_FALSE(IsTweening(cell->m_Item->Object()));
+        EXPECT_EQ(cell->m_Item->Object().LocalScale(), Vec2(1));
     }
 }
 

@@ -132,7 +132,6 @@ void JellyMon::JellyMonDrop(Board* bd) {
 void JellyMon::Jump(Board* target) {
     JellyMon_Fly = true;
     m_MatchMgr->m_MoveInFlight = true;
-    m_MatchMgr->HintInit();
     TouchEffect->Object().SetActive(false);
     PlayEffect("jellymon_jump");
     m_UIMgr->JellyMon_Select(false);
