@@ -41,7 +41,8 @@ void Resettle(ItemRef jumper, Board* target, ColorType color) {
     }
     if (HoldsFood(*target)) return;
     target->GenItem(ItemType::JellyMon, color);
-    // Whatever the smash could not break may now stand in a line with it.
+    // It is made in place and lands nowhere, so nothing else looks at its cell: what the smash could not
+    // break, or what stands beside the cell it never left, may now make a line with it.
     target->m_MatchingCheck = true;
 }
 
