@@ -1,6 +1,7 @@
 #include "engine/GoalStageTest.h"
 #include "pieces/collectables/JellyMon.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 
 namespace crumbtrail {
 namespace {
@@ -109,6 +110,58 @@ TEST_F(JellyMonster, StaysHomeWhenItJumpsOntoAFoodOrAFoodComesIntoItsLandingCell
         ASSERT_EQ(KindAt(kHome), ItemType::JellyMon);
         EXPECT_EQ(MonsterAt(kHome).m_EatCnt, 0);
         EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+    }
+}
+
+TEST_F(JellyMonster, TheNewMonsterMatchesWithWhatStillStandsBesideIt) {
+    // Nothing falls here. Beside the landing cell a red monster, which the smash cannot break, and a red
+    // piece beyond its reach; the new monster, which can only be red, makes three with them.
+    constexpr CellAt kFar{0, 0}, kLanding{2, 6}, kRed{0, 6};
+    struct Case {
+        const char* name;
+        CellAt home, target;
+    };
+    for (const auto& [name, home, target] :
+         {Case{"landing beside them", kFar, kLanding}, Case{"staying home beside them", kLanding, kFar}}) {
+        SCOPED_TRACE(name);
+        Stage stage = StageOf({"G", "#", "", "", "", "", "RRGB", "####"});
+        SetPiece(stage, {1, 6}, ItemType::JellyMon);
+        SetPiece(stage, home, ItemType::JellyMon);
+        if (target == kFar) SetPiece(stage, target, ItemType::Misson_Food2, ColorType::None);
+        Play(stage);
+        Match().m_AppearColor = {ColorType::RED};
+        MonsterAt(home).CopyJellyMon(JellyMon::MaxEatCnt);
+        Tap(home);
+        Tap(target);
+        Settle();
+        ASSERT_EQ(KindAt(kLanding), ItemType::JellyMon);
+        EXPECT_EQ(MonsterAt(kLanding).m_Color, ColorType::RED);
+        EXPECT_EQ(KindAt(kRed), ItemType::None) << "the line was left standing";
+    }
+}
+
+TEST_F(JellyMonster, AHintThatPulsesThroughAJumpEndsWithTheTurn) {
+    // The only move is the top row's, with the monster in it; the monster lands where nothing falls, so
+    // the new one may well be the same object, handed out again by the pool.
+    constexpr CellAt kLanding{1, 6};
+    Stage stage = StageOf({"RRGR", "####", "", "", "", "", "YGB", "###", ""});
+    SetPiece(stage, kHome, ItemType::JellyMon);
+    PlayWithFullMonster(stage);
+    Wait(6);
+    const auto pulsing = [](CellAt at) { return IsTweening(Cell(at).m_Item->Object()); };
+    ASSERT_TRUE(pulsing({1, 0}) && pulsing({3, 0}));
+    Tap(kHome);
+    Tap(kLanding);
+    Wait(0.5f);
+    EXPECT_TRUE(pulsing({1, 0})) << "the hint stays until the turn moves on";
+    Settle();
+
+    ASSERT_EQ(KindAt(kLanding), ItemType::JellyMon);
+    for (const Board* cell : Match().m_ListBoard) {
+        if (!cell->m_Item) continue;
+        SCOPED_TRACE(testing::Message() << cell->X << ", " << cell->Y);
+        EXPECT_FALSE(IsTweening(cell->m_Item->Object()));
+        EXPECT_EQ(cell->m_Item->Object().LocalScale(), Vec2(1));
     }
 }
 

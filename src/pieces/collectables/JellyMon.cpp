@@ -41,7 +41,8 @@ void Resettle(ItemRef jumper, Board* target, ColorType color) {
     }
     if (HoldsFood(*target)) return;
     target->GenItem(ItemType::JellyMon, color);
-    // Whatever the smash could not break may now stand in a line with it.
+    // It is made in place and lands nowhere, so nothing else looks at its cell: what the smash could not
+    // break, or what stands beside the cell it never left, may now make a line with it.
     target->m_MatchingCheck = true;
 }
 
@@ -110,7 +111,8 @@ Routine JellyMon::Co_Tutorial_323_11() {
 
 void JellyMon::OnRelease() {
     Item::OnRelease();
-    if (!m_MatchMgr->IsAtRest() || m_MatchMgr->m_TouchState == TouchState::CashItemUse) return;
+    // A tap that spent a booster on this cell has set the booster's move going by now, so it selects nothing.
+    if (!m_MatchMgr->IsAtRest()) return;
     if (SwitchingTouch || !m_IsFull() || JellyMon_Fly) return;
     Select(m_BrustJellyMon == nullptr);
 }
@@ -131,7 +133,6 @@ void JellyMon::JellyMonDrop(Board* bd) {
 void JellyMon::Jump(Board* target) {
     JellyMon_Fly = true;
     m_MatchMgr->m_MoveInFlight = true;
-    m_MatchMgr->HintInit();
     TouchEffect->Object().SetActive(false);
     PlayEffect("jellymon_jump");
     m_UIMgr->JellyMon_Select(false);

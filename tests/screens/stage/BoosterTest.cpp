@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "foundation/tables/TableDataManager.h"
+#include "pieces/collectables/JellyMon.h"
 #include "platform/draw/Label.h"
 #include "screens/stage/StageScreenFixture.h"
 
@@ -87,6 +88,30 @@ TEST_F(BoosterTest, TheLightningIsNotSpentOnAPieceWithoutColour) {
     Click(PointAt({0, 0}));
     EXPECT_EQ(Screen().SelectCashItem, CashItem::Lightning);
     EXPECT_EQ(Owned(2), 2);
+}
+
+TEST_F(BoosterTest, OneSpentOnAFullJellyMonsterDoesNotSelectIt) {
+    // The tap aims the booster and nothing else: no block or hint of the monster through the booster's turn,
+    // and no jump on the tap after it.
+    constexpr CellAt kMonster{4, 4};
+    Stage stage = FullStage();
+    SetPiece(stage, kMonster, ItemType::JellyMon);
+    for (int booster = 0; booster < kBoosterCount; ++booster) {
+        SCOPED_TRACE(booster);
+        Enter(stage);
+        dynamic_cast<JellyMon&>(*Match().GetBoard(kMonster.x, kMonster.y)->m_Item)
+            .CopyJellyMon(JellyMon::MaxEatCnt);
+        Tap(UI_ThreeMatch::kBoosterButtons[booster]);
+        Click(PointAt(kMonster));
+        EXPECT_EQ(Owned(booster), 1);
+        Settle();
+        EXPECT_EQ(JellyMon::m_BrustJellyMon.Get(), nullptr);
+        EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+        EXPECT_FALSE(Screen().UI_JellyMonText->IsActive());
+        EXPECT_FALSE(Screen().UI_Block->IsActive());
+        Click(PointAt({0, 0}));
+        EXPECT_FALSE(*JellyMon::JellyMon_Fly);
+    }
 }
 
 TEST_F(BoosterTest, ABoosterIsLockedBeforeItsStageAndShinesThereUntilFirstSelected) {
