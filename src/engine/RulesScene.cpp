@@ -1,6 +1,7 @@
 #include "engine/RulesScene.h"
 
 #include "engine/board/Border.h"
+#include "engine/board/GravityDisplayer.h"
 #include "engine/match/MatchManager.h"
 #include "engine/missions/MissionManager.h"
 #include "engine/panels/PanelManager.h"
@@ -25,6 +26,9 @@ MatchManager& AddRules(SceneObject& root, GameManager& game) {
         match.GameField = &object.AddChild("GameField");
         match.m_Border = &Border::AddTo(*match.GameField);
         AddEdgeMasks(*match.GameField);
+        // The arrows of the outer cells travel past the grid's edge, which cuts them away as it does the
+        // pieces; the holes cut away the rest (see `EmptyPanel`).
+        AddEdgeMasks(*match.GameField, GravityDisplayer::kArrowMaskDepth);
         game.m_StageStarter = &match;
     });
     return *rules.Get<MatchManager>();

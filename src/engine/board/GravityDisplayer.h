@@ -18,6 +18,8 @@ class GravityDisplayer : public Component {
 public:
     /// How far in front of its cell an arrow is drawn: before the whole board.
     static constexpr float kArrowDepth = -10;
+    /// Where the masks stand that keep the arrows to the tiles: just in front of them.
+    static constexpr float kArrowMaskDepth = kArrowDepth - 0.005f;
 
     /// Gives an arrow to an object that has its `Board` already.
     static GravityDisplayer& AddTo(SceneObject& cell);

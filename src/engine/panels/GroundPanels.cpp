@@ -20,8 +20,7 @@ Panel& EmptyPanel::AddTo(SceneObject& object) {
     AddCellMask(object).SetLocalZ(kGroundMaskDepth - DepthOf(PanelType::Default_Empty));
     // A hole is a gap in the board, often the scenery beyond its outline: the drop arrows that cross it are
     // cut away with the pieces that pass over it.
-    AddCellMask(object).SetLocalZ(GravityDisplayer::kArrowDepth + kGroundMaskDepth -
-                                  DepthOf(PanelType::Default_Empty));
+    AddCellMask(object).SetLocalZ(GravityDisplayer::kArrowMaskDepth - DepthOf(PanelType::Default_Empty));
     return object.Add<EmptyPanel>();
 }
 

@@ -1,10 +1,17 @@
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "engine/StageTest.h"
 #include "engine/board/GravityDisplayer.h"
+#include "foundation/stage/DataManager.h"
 #include "platform/draw/Screenshot.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/draw/render/Renderer.h"
+#include "platform/draw/render/SoftwareCanvas.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Resources.h"
 
 namespace crumbtrail {
 namespace {
@@ -220,6 +227,111 @@ TEST_F(Gravity, AnArrowOverAHolePlaysButLeavesTheSceneryInSight) {
         ASSERT_EQ(Screenshot::Take({180, 320}).At(hole), background) << "frame " << frame;
     }
     EXPECT_GT(brightest, 0.5f) << "the wave runs through the hole";
+}
+
+/// Every stage in the game's stage folder, by number.
+std::vector<int> ShippedStageNumbers() {
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Data/Stage")) {
+        const std::string name = entry.path().stem().string();
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (entry.path().extension() == ".txt" && error == std::errc{} && end == name.data() + name.size())
+            numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// Draws the drop arrows alone, as the board's masks leave them, in software. Unlike `Screenshot` it keeps
+/// the atlas pages that it has read, so that a frame costs no reading.
+class ArrowCamera {
+public:
+    explicit ArrowCamera(glm::ivec2 pixels) : m_Pixels(pixels) {}
+
+    Affine ScreenToPixels() const { return FitScreen(Scene::Current().ScreenSize(), m_Pixels); }
+
+    /// The pixels that an arrow shows in now.
+    std::vector<glm::ivec2> ArrowPixels() {
+        std::set<const Graphic*> arrows;
+        for (const Board* cell : MatchManager::Instance->m_ListBoard)
+            arrows.insert(cell->m_GravityDisplayer->target);
+        std::vector<std::pair<Graphic*, float>> hidden;
+        for (Graphic* graphic : Scene::Current().Root().GetAllInChildren<Graphic>()) {
+            if (!graphic->AsMask() && !arrows.contains(graphic))
+                hidden.emplace_back(graphic, std::exchange(graphic->m_Color.a, 0.0f));
+        }
+        m_Canvas.Clear(m_Pixels.x, m_Pixels.y);
+        // Over black, and without the backdrop, every pixel that is not black is an arrow's.
+        m_Renderer.Render(Scene::Current(), m_Pixels, Scene::Current().Backdrop());
+        for (const auto& [graphic, opacity] : hidden) graphic->m_Color.a = opacity;
+
+        std::vector<glm::ivec2> lit;
+        const Image& picture = m_Canvas.Picture();
+        for (int y = 0; y < m_Pixels.y; ++y) {
+            for (int x = 0; x < m_Pixels.x; ++x) {
+                if (picture.At(x, y) != Pixel{0, 0, 0, 255}) lit.emplace_back(x, y);
+            }
+        }
+        return lit;
+    }
+
+private:
+    glm::ivec2 m_Pixels;
+    SoftwareCanvas m_Canvas;
+    Renderer m_Renderer{m_Canvas};
+};
+
+// The arrows wave over the tiles alone: not over a hole, and not past the last row or column of a board,
+// however far they travel. Each shipped stage plays its wave once, and every few frames the picture is
+// checked for arrow pixels beyond its tiles.
+TEST_F(Gravity, NoArrowOfAShippedStageShowsBeyondTheTiles) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kStride = 7;  // the sanitizers make every frame many times slower
+#else
+    constexpr int kStride = 1;
+#endif
+    ArrowCamera camera({90, 160});
+    // An arrow crosses its cell's edge some 0.3 s into its 0.8 s, and shows beyond it until nearly the end.
+    constexpr int kFramesApart = 6;
+    // The masks lie on whole pixels, so their edges may be up to half a pixel off the tiles'.
+    constexpr float kSlack = 0.5f;
+    const std::vector<int> numbers = ShippedStageNumbers();
+    ASSERT_GT(numbers.size(), 500u);
+    for (std::size_t i = 0; i < numbers.size(); i += kStride) {
+        SCOPED_TRACE("stage " + std::to_string(numbers[i]));
+        Start(DataManager::LoadStage(numbers[i]));
+        const float cellSize = PointAt({1, 0}).x - PointAt({0, 0}).x;
+        std::vector<Rect> tiles;
+        for (const Board* cell : Match().m_ListBoard) {
+            if (cell->IsHole()) continue;
+            const Rect tile =
+                camera.ScreenToPixels().Bounds(Rect::Around(ScreenPosition(cell->Object()), Vec2{cellSize}));
+            tiles.push_back({tile.min - kSlack, tile.max + kSlack});
+        }
+        const auto onATile = [&tiles](glm::ivec2 pixel) {
+            return std::ranges::any_of(tiles,
+                                       [&](const Rect& tile) { return tile.Contains(Vec2{pixel} + 0.5f); });
+        };
+
+        Match().ShowGravity();
+        int arrowPixels = 0;
+        int strayPixels = 0;
+        for (float time = 0; time < 20; time += kFramesApart / 60.0f) {
+            Step(kFramesApart);
+            const std::vector<glm::ivec2> lit = camera.ArrowPixels();
+            if (lit.empty() && time > 1) break;
+            arrowPixels += static_cast<int>(lit.size());
+            for (const glm::ivec2 pixel : lit) {
+                if (!onATile(pixel) && strayPixels++ == 0) {
+                    ADD_FAILURE() << "an arrow shows at pixel " << pixel.x << ", " << pixel.y << " after "
+                                  << time << " s";
+                }
+            }
+        }
+        EXPECT_GT(arrowPixels, 0) << "the arrows wave";
+        EXPECT_EQ(strayPixels, 0);
+    }
 }
 
 TEST_F(Gravity, TheArrowWaveEndsBetweenCellsThatFeedEachOther) {

@@ -9,12 +9,12 @@
 
 namespace crumbtrail {
 
-void AddEdgeMasks(SceneObject& field) {
+void AddEdgeMasks(SceneObject& field, float depth) {
     constexpr float kWidth = kBoardSize * kCellSize;
     constexpr float kToMiddle = (kWidth - kCellSize) / 2;
     for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
         SceneObject& mask = field.AddChild("EdgeMask");
-        mask.SetLocalPosition({Vec2{kToMiddle, -kToMiddle} + side * kWidth, kGroundMaskDepth});
+        mask.SetLocalPosition({Vec2{kToMiddle, -kToMiddle} + side * kWidth, depth});
         mask.Add<Mask>(Rect::Around(Vec2{0}, Vec2{kWidth}));
     }
 }

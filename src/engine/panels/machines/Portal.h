@@ -9,8 +9,9 @@ namespace crumbtrail {
 /// Just in front of the pieces on the board.
 inline constexpr float kGroundMaskDepth = -0.005f;
 
-/// Hides the pieces that are about to enter the grid, on all four sides.
-void AddEdgeMasks(SceneObject& field);
+/// Hides what lies beyond the grid, on all four sides, from `depth` back: at the default depth the pieces
+/// that are about to enter it.
+void AddEdgeMasks(SceneObject& field, float depth = kGroundMaskDepth);
 /// A child that hides the pieces behind it, over an area of one cell.
 SceneObject& AddCellMask(SceneObject& parent);
 /// Sparks that drift from one edge of a cell towards `inwards`, which is one of the four unit directions.
