@@ -47,8 +47,10 @@ void UI_ThreeMatch::CashItemUpdate(int index) {
 }
 
 void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
-    // A jelly monster that waits for its target keeps the touch until it has it.
-    if (!MatchMgr->IsAtRest() || MatchMgr->m_TouchState == TouchState::JellyMonDrop) return;
+    if (MatchMgr->m_StepType != StepType::Wait) return;
+    // A selected jelly monster keeps the touch until it has its target. Taken by a booster, it would leave
+    // its hint on the screen with nothing waiting for it, and its next tap would only let it go.
+    if (MatchMgr->m_TouchState == TouchState::JellyMonDrop) return;
     if (c_item == SelectCashItem) return;
     if (c_item == CashItem::None) {
         EndSelection();

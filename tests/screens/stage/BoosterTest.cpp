@@ -114,6 +114,50 @@ TEST_F(BoosterTest, OneSpentOnAFullJellyMonsterDoesNotSelectIt) {
     }
 }
 
+TEST_F(BoosterTest, ASelectedJellyMonsterKeepsTheTouchFromTheBoosters) {
+    // A booster that took over would leave the monster's hint up with nothing waiting for its target.
+    constexpr CellAt kMonster{4, 4}, kTarget{1, 1};
+    Stage stage = FullStage();
+    SetPiece(stage, kMonster, ItemType::JellyMon);
+    Enter(stage);
+    dynamic_cast<JellyMon&>(*Match().GetBoard(kMonster.x, kMonster.y)->m_Item)
+        .CopyJellyMon(JellyMon::MaxEatCnt);
+    const auto expectHintOnlyWhileAiming = [] {
+        EXPECT_EQ(Screen().UI_JellyMonText->IsActive(), Match().m_TouchState == TouchState::JellyMonDrop);
+        EXPECT_EQ(Screen().UI_Block->IsActive(), Match().m_TouchState != TouchState::Switching);
+    };
+    Click(PointAt(kMonster));
+    ASSERT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
+    for (const std::string_view button : UI_ThreeMatch::kBoosterButtons) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_EQ(Screen().SelectCashItem, CashItem::None);
+        expectHintOnlyWhileAiming();
+    }
+
+    Click(PointAt(kTarget));
+    EXPECT_TRUE(*JellyMon::JellyMon_Fly);
+    Settle();
+    expectHintOnlyWhileAiming();
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+    EXPECT_EQ(Data().MyItemCnt, (std::vector{2, 2, 2}));
+}
+
+TEST_F(BoosterTest, OneCanBeChosenWhileASwapSlidesBackAndIsThenReady) {
+    Enter(FullStage());
+    Swap({0, 0}, {1, 0});
+    ASSERT_EQ(Match().m_StepType, StepType::Wait);
+    ASSERT_FALSE(Match().IsAtRest()) << "the swap is still on its way";
+    Tap("C_Item1");
+    EXPECT_EQ(Screen().SelectCashItem, CashItem::Hammer);
+    Settle();
+    EXPECT_EQ(MovesLeft(), FullStage().limit_Move);
+    EXPECT_TRUE(IsLifted("C_Item1"));
+    Click(PointAt({4, 4}));
+    EXPECT_EQ(Owned(0), 1);
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+}
+
 TEST_F(BoosterTest, ABoosterIsLockedBeforeItsStageAndShinesThereUntilFirstSelected) {
     const int bombStage = Screen().List_CashItemUnLock[1];
     Enter(FullStage(), bombStage);
