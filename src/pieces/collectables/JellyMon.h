@@ -14,7 +14,8 @@ public:
 
     /// Forgets the selection, the jump and the tutorial of the last play.
     static void ResetForStage();
-    /// The selected monster jumps onto the cell, unless that holds a monster or a food.
+    /// The selected monster jumps onto the cell, unless that holds a monster. A food there is looked after
+    /// where the new monster is placed.
     static void JellyMonDrop(Board* bd);
 
     void OnCreate() override;
