@@ -48,7 +48,8 @@ void StageItem::StageSelect() {
     map.nowplaystage = m_stageNumber;
     map.nowPart = stagePart;
     map.stageclickchk = !newest;
-    // What an earlier play left in these two must not decide how this one ends.
+    // What an earlier play left in these two must not decide how this one ends. The last stage of the map
+    // leaves the first set, since no truck moves on after it; the exit from any result leaves the second.
     map.nextplaychk = newest;
     map.playExitchk = false;
     if (newest) {

@@ -104,6 +104,10 @@ TEST_F(MapFlowTest, AReplayAddsStarsAndLeavesTruckAndViewWhereTheyAre) {
     const float view = Map().m_View->Y();
     Win(11);
     LeaveResult(false);
+    // The stars are coming in, and the touch is locked until they are all there.
+    ASSERT_FALSE(Game().m_isTouch);
+    Click(ButtonOf(10).Object());
+    EXPECT_TRUE(IsOnMap());
     ExpectRestOnMapAt(12);
     EXPECT_EQ(ButtonOf(11).m_MaxStar, 3);
     EXPECT_EQ(Menu().MyStar->Text(), "2");
@@ -147,6 +151,20 @@ TEST_F(MapFlowTest, TheTruckStaysAtTheLastStageWhichCanBePlayedAgain) {
     Wait(1);
     EXPECT_TRUE(Says("1"));
     EXPECT_TRUE(Shown("ToTruck"));
+}
+
+TEST_F(MapFlowTest, AfterTheLastStageAReplayIsNotTakenForTheNewestStage) {
+    EnterMapAt(kMapStageCount);
+    Win(kMapStageCount);
+    LeaveResult(true);
+    ExpectRestOnMapAt(kMapStageCount);
+    // No stage follows an older one by itself, so the map's own tune comes back.
+    const int tunes = m_Audio->Count("intro_bgm");
+    Win(kMapStageCount - 1);
+    LeaveResult(true);
+    ExpectRestOnMapAt(kMapStageCount);
+    EXPECT_FALSE(Game().newstageclear);
+    EXPECT_EQ(m_Audio->Count("intro_bgm"), tunes + 1);
 }
 
 TEST_F(MapFlowTest, TheFirstRunSkipsTheMapExceptAfterTheLastStage) {
