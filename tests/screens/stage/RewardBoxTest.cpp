@@ -69,6 +69,26 @@ TEST_F(RewardBoxTest, ADeclinedBoxGivesNothingAndDoesNotComeBack) {
     EXPECT_FALSE(WaitUntil([] { return Shown("RewardBox"); }, 130));
 }
 
+TEST_F(RewardBoxTest, ADeclinedOfferLeavesNothingForTheNextConfirmationToRun) {
+    // The coupon's prize adds to what the confirmation's OK does. A declined box must not be in it.
+    OpenOffer({.type = 1, .kind = "booster_02", .reward = 1});
+    Tap("Decline");
+    ASSERT_TRUE(WaitForPopup(-1));
+    Match().EndGame();
+    Wait(2);
+    Tap("Options");
+    ASSERT_TRUE(WaitForPopup(Popup::Options));
+    Tap("CouponField");
+    Type(m_Settings->couponCode);
+    Tap("Redeem");
+    ASSERT_TRUE(WaitForPopup(Popup::OneButton));
+    Tap("OK");
+    FinishAdvertisement();
+    EXPECT_EQ(m_Ads->rewardedShown, 0);
+    EXPECT_EQ(Data().MyGold, 2000);
+    EXPECT_EQ(Data().MyItemCnt, (std::vector{2, 2, 2}));
+}
+
 TEST_F(RewardBoxTest, AnAdvertisementThatWasCutShortLeavesTheNextOneToTheStagesFreeCoin) {
     OpenOffer({.type = 2, .kind = "icon_moves", .reward = 5});
     Accept();
