@@ -14,8 +14,8 @@ public:
 
     /// Forgets the selection, the jump and the tutorial of the last play.
     static void ResetForStage();
-    /// The selected monster jumps onto the cell, unless that holds a monster. A food there is looked after
-    /// where the new monster is placed.
+    /// The selected monster jumps onto the cell, unless that holds a monster. If a food stands there once the
+    /// smash is over, the new monster is made in the cell that the jump began from.
     static void JellyMonDrop(Board* bd);
 
     void OnCreate() override;
