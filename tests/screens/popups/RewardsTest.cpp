@@ -1,12 +1,16 @@
 #include <numeric>
 
+#include <fmt/core.h>
+
 #include "engine/match/MatchManager.h"
 #include "foundation/tables/TableDataManager.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/ads/CardAdvertising.h"
 #include "platform/draw/Label.h"
+#include "platform/draw/SpriteRenderer.h"
 #include "screens/GameAdvertising.h"
 #include "screens/ScreenTest.h"
+#include "screens/kit/Look.h"
 #include "screens/map/WorldMapUI.h"
 
 namespace crumbtrail {
@@ -105,10 +109,16 @@ TEST_F(RewardsTest, AnAdvertisementClosedEarlyOnTheMapLeavesTheShopsOwnToPayOnce
     EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(Rung(0).reward));
 }
 
-TEST_F(RewardsTest, AFreeCoinInAStagePaysByItsRungAndLeavesThePlayGoingOn) {
-    // A gold rung also brings the booster that its picture number names.
-    for (const int rung : {0, 2}) {
+TEST_F(RewardsTest, AFreeCoinInAStageShowsWhatItPaysOnEveryRungAndLeavesThePlayGoingOn) {
+    // A gold rung's `kind` numbers its picture: it must neither show nor pay a booster.
+    Start();
+    const int rungs = static_cast<int>(TableDataManager::Instance()->m_FreeRewardlist.size());
+    ASSERT_GT(rungs, 1);
+    for (int rung = 0; rung < rungs; ++rung) {
+        SCOPED_TRACE(::testing::Message() << "rung " << rung);
         Start(rung);
+        const FreeReward reward = Rung(rung);
+        const bool gold = reward.type == kRewardGold;
         UseWalkover(1, 999999);
         Game().SetGameState(GAMESTATE::ThreeMatch);
         Game().GameStart(1);
@@ -117,15 +127,39 @@ TEST_F(RewardsTest, AFreeCoinInAStagePaysByItsRungAndLeavesThePlayGoingOn) {
         if (MatchManager::Instance->m_UIMgr->isTutorial()) PressKey(Key::Back);
         PressKey(Key::Back);
         ASSERT_TRUE(WaitForPopup(Popup::Pause));
-        Picture("stage_free_coin");
+        if (rung == 0) Picture("stage_free_coin");
+        std::vector<int> boosters = Data().MyItemCnt;
+        if (!gold) ++boosters.at(reward.kind - 1);
         WatchAd();
         ASSERT_TRUE(WaitForPopup(Popup::DailyReward));
+        Picture(fmt::format("stage_free_coin_rung_{}", rung));
+
+        const SceneObject* picture = Shown("Prize");
+        const SceneObject* text = Shown("PrizeText");
+        ASSERT_TRUE(picture && text);
+        EXPECT_TRUE(Says(LocalText(145)));
+        EXPECT_EQ(picture->Get<SpriteRenderer>()->m_Sprite.Name(),
+                  (gold ? GoldPicture(reward.kind) : BoosterPicture(reward.kind - 1)).Name());
+        EXPECT_EQ(text->Get<Label>()->Text(),
+                  gold ? std::to_string(reward.reward) : LocalText(47 + reward.kind));
+        for (int booster = 0; booster < kBoosterCount && gold; ++booster)
+            EXPECT_FALSE(Says(LocalText(48 + booster))) << booster;
+        const auto paid = [&] {
+            EXPECT_EQ(Data().MyGold, gold ? reward.reward : 0);
+            EXPECT_EQ(Data().MyItemCnt, boosters);
+        };
+        paid();
         Tap("Collect");
         ASSERT_TRUE(WaitForPopup(Popup::Pause));
-        EXPECT_EQ(Data().MyGold, Rung(rung).type == 0 ? Rung(rung).reward : 0) << rung;
-        EXPECT_EQ(BoostersGained(), 1) << rung;
+        paid();
         EXPECT_TRUE(MatchManager::Instance->IsAtRest());
-        m_Clock->Skip(std::chrono::seconds(Rung(rung).cooltime));
+
+        Tap("Quit");
+        ASSERT_TRUE(
+            WaitUntil([] { return Game().GetGameState() == GAMESTATE::WorldMap && Game().m_isTouch; }));
+        paid();
+        EXPECT_EQ(WorldMapUI::instance->MyGold->Text(), std::to_string(Data().MyGold));
+        m_Clock->Skip(std::chrono::seconds(reward.cooltime));
     }
 }
 

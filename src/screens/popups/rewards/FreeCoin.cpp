@@ -49,7 +49,7 @@ FreeReward StartFreeCoinWait() {
 }
 
 void GrantFreeBooster(const FreeReward& reward) {
-    if (reward.kind < 1 || reward.kind > kBoosterCount) return;
+    if (reward.type != kRewardBooster || reward.kind < 1 || reward.kind > kBoosterCount) return;
     GameManager::Instance->m_GameData.AddBoosters(reward.kind - 1, 1);
     RefreshPlayerDisplays();
 }
@@ -133,7 +133,11 @@ void FreeCoinMovie::freecoinlistclick() {
 void FreeCoinMovie::RewardedAdCompletedHandler() {
     GameManager& game = *GameManager::Instance;
     const FreeReward reward = StartFreeCoinWait();
-    if (reward.type == kRewardGold) game.m_GameData.AddGold(reward.reward);
+    if (reward.type == kRewardGold) {
+        game.m_GameData.AddGold(reward.reward);
+        RefreshPlayerDisplays();
+    }
+    // The pop-up shows either reward; it pays only a booster, as it opens.
     game.m_adsRewardchk = reward.type == kRewardGold || reward.type == kRewardBooster;
     if (game.m_adsRewardchk) Popup_Manager::INSTANCE().Popup_Push(Popup::DailyReward);
 }

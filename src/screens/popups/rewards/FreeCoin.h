@@ -19,7 +19,7 @@ FreeReward CurrentFreeReward();
 bool CheckAdIsReady();
 /// Starts the cool-down after an advertisement, shows it on every button, and gives the rung to pay.
 FreeReward StartFreeCoinWait();
-/// Adds the rung's booster, if its `kind` names one.
+/// Adds the rung's booster, if it is a booster rung and its `kind` names one.
 void GrantFreeBooster(const FreeReward& reward);
 
 /// The look of the shop's and the stage's button: pulsing when ready, and with a countdown when not.

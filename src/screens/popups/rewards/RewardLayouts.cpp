@@ -16,6 +16,7 @@ constexpr int kGoldBoxTitle = 8, kGoldBoxText = 9, kCollect = 10, kLadderTitle =
 SpriteRenderer& AddPrize(SceneObject& popup, Sprite picture, Vec2 at) {
     AddRays(popup, at, 380);
     SpriteRenderer& prize = AddIcon(popup, picture, at, 220);
+    prize.Object().SetName("Prize");
     prize.Object().Add<ScaleTweener>(Vec2{1}, Vec2{1.07f}, 0.7f, Tweener::Style::PingPong).m_Ease =
         Ease::InOutSine;
     return prize;
@@ -30,6 +31,7 @@ void DailyRewardPop::Build(SceneObject& popup) {
     pop.title = &card.title;
     pop.DailyRewardSpr = &AddPrize(popup, {}, {0, -5});
     pop.DailyRewardLabel = &AddLabel(popup, "", GoldText(54), {0, -190}, {520, 90});
+    pop.DailyRewardLabel->Object().SetName("PrizeText");
     AddButton(popup, "Collect", ButtonColor::Green, {0, card.bottom}, kWideButton, kCollect,
               [&pop] { pop.BackButtonClick(); });
 }

@@ -39,6 +39,8 @@ void DailyRewardPop::Init() {
 
 void DailyRewardPop::AdsReward() {
     const FreeReward reward = CurrentFreeReward();
+    // A gold rung's `kind` numbers its picture, not a booster; the free coin has already paid its gold.
+    if (reward.type == kRewardGold) return ShowGold(GoldPicture(reward.kind), reward.reward);
     GrantFreeBooster(reward);
     ShowBooster(reward.kind - 1);
 }
@@ -52,8 +54,12 @@ void DailyRewardPop::DailyRewardSetting() {
     DailyRewardcnt =
         StageItemManager::Instance->TotalnowStage > kLastStageOfSmallRewards ? row.reward2 : row.reward1;
     if (row.type == kRewardBooster) return ShowBooster(itemtype);
-    DailyRewardSpr->m_Sprite = "gold_pack_2";
-    DailyRewardLabel->SetText(std::to_string(DailyRewardcnt));
+    ShowGold(GoldPicture(2), DailyRewardcnt);
+}
+
+void DailyRewardPop::ShowGold(Sprite picture, int amount) {
+    DailyRewardSpr->m_Sprite = picture;
+    DailyRewardLabel->SetText(std::to_string(amount));
 }
 
 void DailyRewardPop::ShowBooster(int booster) {

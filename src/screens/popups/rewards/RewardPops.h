@@ -6,11 +6,12 @@ namespace crumbtrail {
 
 class Label;
 class ScrollView;
+class Sprite;
 class SpriteRenderer;
 class UiGrid;
 
-/// The day's reward, granted when it closes; or the booster of a free-coin advertisement, granted when it
-/// opens.
+/// The day's reward, granted when it closes; or the reward of a free-coin advertisement: a booster, granted
+/// when it opens, or gold, which the free coin has paid before it opens.
 class DailyRewardPop : public BackClickPop {
 public:
     static void Build(SceneObject& popup);
@@ -23,6 +24,7 @@ private:
     void AdsReward();
     void DailyRewardSetting();
     void ShowBooster(int booster);
+    void ShowGold(Sprite picture, int amount);
     /// Grants what was drawn.
     void MyInfoSetting();
 
