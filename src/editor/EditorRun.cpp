@@ -8,9 +8,9 @@
 #include "foundation/save/SecurityPlayerPrefs.h"
 #include "foundation/stage/DataManager.h"
 #include "foundation/tables/TableDataManager.h"
+#include "platform/ads/CardAdvertising.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/UiPanel.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/system/Resources.h"
 #include "screens/GameScene.h"
@@ -20,8 +20,13 @@
 namespace crumbtrail {
 namespace {
 
-/// Over every pop-up, so that the way back is never blocked.
-constexpr int kReturnButtonDepth = 10 * kPopupDepth;
+/// The way back to the editor has a camera of its own, over the game's cameras and the advertising banner, so
+/// that no pop-up and no banner ever hides it. Only a full-screen advertisement covers it while it runs.
+constexpr int kReturnCameraOrder = CardAdvertising::kBannerOrder + 1;
+/// In the top left corner, within the band along the top that the banner takes when it shows. The game keeps
+/// its pop-ups below the banner, and without one nothing there takes the pointer, so the way back lies over
+/// no button of the stage or of a pop-up.
+constexpr Vec2 kReturnButtonAt{-270, 604}, kReturnButtonSize{150, 56};
 
 /// Starts the edited stage once the game has loaded.
 class TestPlay : public Component {
@@ -49,10 +54,10 @@ void BuildTestPlay(SceneObject& root, int stage) {
 
     GameManager& game = BuildGameScene(root);
     game.isPlayFromEditor = true;
-    SceneObject& canvas = game.UICamera->AddCanvas(root, "TestPlay");
-    canvas.Add<UiPanel>(kReturnButtonDepth);
+    Camera& camera = root.AddChild("TestPlayCamera").Add<Camera>(kReturnCameraOrder);
+    SceneObject& canvas = camera.AddCanvas(root, "TestPlay");
     canvas.Add<TestPlay>(stage);
-    Button& back = AddButton(canvas, "GoToEditor", ButtonColor::Orange, {-265, -476}, {170, 60},
+    Button& back = AddButton(canvas, "GoToEditor", ButtonColor::Orange, kReturnButtonAt, kReturnButtonSize,
                              [] { MatchManager::Instance->GoToEditor(); });
     back.Object().GetInChildren<Label>()->SetText("Editor");
 }

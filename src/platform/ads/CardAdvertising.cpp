@@ -13,8 +13,6 @@
 namespace crumbtrail {
 namespace {
 
-// Over every camera of the game.
-constexpr int kBannerOrder = 990, kCardOrder = 1010;
 constexpr Vec2 kBarSize{600, 14};
 
 class Countdown : public Component {
@@ -68,7 +66,7 @@ void BuildCard(SceneObject& root, const CardAdvertising::Content& content, bool 
                const std::function<void(bool)>& finish) {
     const Vec2 screen = Scene::Current().ScreenSize();
     root.Add<GameTimeStop>();
-    SceneObject& canvas = root.Add<Camera>(kCardOrder).AddCanvas(root, "Canvas");
+    SceneObject& canvas = root.Add<Camera>(CardAdvertising::kCardOrder).AddCanvas(root, "Canvas");
     AddBlock(canvas, {0, 0}, screen, Color::Hex(0x1b2429)).Object().Add<Collider>(screen);
     canvas.AddChild("Poster", {0, 30}).Add<SpriteRenderer>(content.poster);
     canvas.AddChild("Heading", {0, 540}).Add<Label>(content.heading, TextStyle{.size = 34}, Vec2{420, 60});
@@ -124,7 +122,7 @@ void CardAdvertising::ShowBannerAd() {
     s_Banner = &Scene::Current().Root().BuildChild("AdBanner", [this](SceneObject& root) {
         const Sprite picture = m_Content().banner;
         const float y = (Scene::Current().ScreenSize().y - picture.Size().y) / 2;
-        SceneObject& canvas = root.Add<Camera>(kBannerOrder).AddCanvas(root, "Canvas");
+        SceneObject& canvas = root.Add<Camera>(CardAdvertising::kBannerOrder).AddCanvas(root, "Canvas");
         canvas.AddChild("Picture", {0, y}).Add<SpriteRenderer>(picture);
     });
 }

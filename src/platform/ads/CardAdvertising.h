@@ -19,6 +19,8 @@ public:
     /// Play time before the first interstitial, and between two, counting the cards' own time, during
     /// which the game's clock stands still.
     static constexpr double kInterstitialGap = 600;
+    /// The banner's and the cards' cameras, over every camera of the game.
+    static constexpr int kBannerOrder = 990, kCardOrder = 1010;
 
     /// The pictures, and the texts in the player's language.
     struct Content {
