@@ -3,6 +3,7 @@
 #include "autoplay/library/Play.h"
 #include "autoplay/library/RandomStage.h"
 #include "engine/StageTest.h"
+#include "foundation/stage/DataManager.h"
 
 namespace crumbtrail::autoplay {
 namespace {
@@ -30,6 +31,16 @@ TEST(Autoplay, TheSameSeedGivesTheSameLine) {
     const std::string first = line(7);
     EXPECT_NE(line(8), first);
     EXPECT_EQ(line(7), first);
+}
+
+// On this stage a ring lies on a covered stele. At move 21 of this play a butterfly sets off for that cell,
+// and while it flies the ring takes a piece into it and gives way to a line piece. The ring's work ends well
+// before the butterfly lands, and the turn must not come back until it has.
+TEST(Autoplay, AButterflyHoldsTheTurnWhileARingTakesAPieceIntoItsTarget) {
+    const PlayResult play = PlayStage(DataManager::LoadStage(383),
+                                      {.stageNumber = 383, .seed = 10426033, .policy = ChooseAtRandom});
+    EXPECT_EQ(play.fault, "");
+    EXPECT_GT(play.movesMade, 21);
 }
 
 TEST(Autoplay, GivenMovesAreMadeAndTheBoardIsReported) {

@@ -198,8 +198,8 @@ public:
     void PanelBrust(Board* arroundRoot);
     /// Starts the cell's one score text, unless that is under way.
     void ShowSore_Init(Board* db, ColorType color);
-    /// What the turn must wait for that no cell flag shows: delayed hits and jam, and pieces leaving by a
-    /// warp.
+    /// What the turn must wait for that no cell flag shows: delayed hits and jam, pieces leaving by a warp,
+    /// butterflies in the air and rings taking their piece.
     static inline SceneStatic<int> s_UnderWay;
 
     bool IsJamPanelPossible() const;

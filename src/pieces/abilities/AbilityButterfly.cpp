@@ -11,7 +11,9 @@ namespace {
 
 using namespace abilities;
 
-/// A reserved cell counts as busy: the turn waits for it, nothing else hits it and no piece enters or leaves.
+/// A reserved cell counts as busy: nothing else hits it, its piece stays and later flights pass it over. A
+/// piece may still fall into it, or a ring take one in, and either clears the flags as its own when it is
+/// done.
 void SetReserved(Board* cell, bool reserved) {
     cell->m_ItemBrusting = cell->m_PanelBrusting = cell->m_DropAnim = reserved;
 }
@@ -54,11 +56,18 @@ Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemTyp
     m_EffectMgr->ButterflyEffect(flyer->Object(), color);
     PlayEffect("butterfly_ready");
     SetReserved(target, true);
+    // The target's flags are not the flight's alone: a ring that takes a piece into the target clears them as
+    // its own, and the turn would come back with the butterfly still in the air. So the flight holds the turn
+    // itself, until what it carries has started.
+    ++*Board::s_UnderWay;
 
     BringForward(*flyer, 1);
     Sequence flight(Object());
     AddFlight(flight, flyer->Object(), target->GetBoardPos() - bd->GetBoardPos());
-    flight.OnComplete([=, this, piece = ItemRef(flyer)] { Land(piece, bd, target, color, combine); });
+    flight.OnComplete([=, this, piece = ItemRef(flyer)] {
+        Land(piece, bd, target, color, combine);
+        --*Board::s_UnderWay;
+    });
     co_await NextFrame{};
 }
 

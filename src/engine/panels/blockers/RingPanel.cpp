@@ -13,6 +13,9 @@ void RingPanel::Brust(Board* arroundRoot, Completion complete) {
 }
 
 Routine RingPanel::Co_ItemCombine(Board* source) {
+    // The cell's flags are not the ring's alone: a butterfly that lands here clears them as its own. So the
+    // ring holds the turn itself until its line piece is made.
+    ++*Board::s_UnderWay;
     m_Board->m_ItemBrusting = true;
     m_Board->ItemDrop(*source, false);
     while (m_Board->m_DropAnim) co_await NextFrame{};
@@ -23,6 +26,8 @@ Routine RingPanel::Co_ItemCombine(Board* source) {
     MatchManager::Instance->ScoreTextShow(DestoryScore, m_Board, m_Color);
     m_Board->m_MatchingCheck = true;
     m_Board->m_ItemBrusting = false;
+    --*Board::s_UnderWay;
+    // Back in the pool, the ring is inactive, and this routine ends here.
     m_Board->RemovePanel(this);
 }
 
